@@ -1,4 +1,5 @@
 #include "art/art.hpp"
+#include "sound/recipes.hpp"
 
 #include <iostream>
 
@@ -16,6 +17,8 @@ std::vector<Job> allJobs(const Path& assets)
         jobs.push_back(sheetJob(manifest));
     for (const auto& manifest : findFiles(assets / "art", ".images.json"))
         std::ranges::move(imageJobs(manifest), std::back_inserter(jobs));
+    for (const auto& manifest : findFiles(assets / "sounds", ".sounds.json"))
+        std::ranges::move(recipeJobs(manifest, assets), std::back_inserter(jobs));
     for (const auto& table : findFiles(assets / "texts", ".json"))
         jobs.push_back(copyJob(table, table.lexically_relative(assets / "texts")));
     jobs.push_back(copyJob(assets / "config.json", "config.json"));

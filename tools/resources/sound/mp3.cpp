@@ -3,6 +3,7 @@
 #include <lame/lame.h>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 
 namespace resources {
@@ -36,11 +37,47 @@ Encoder openEncoder()
     return encoder;
 }
 
-} // namespace
+/// An encoder blurs the step from silence into a sound and back, which ticks at a loop's seam. So it gets
+/// this many samples of the sound's other end on either side, and the tag tells the decoder to drop them.
+constexpr std::size_t margin = 1152;
 
-std::string encodeMp3(const Samples& samples)
+Samples withMargins(const Samples& samples)
 {
-    const Encoder encoder = openEncoder();
+    Samples result(samples.size() + 2 * margin);
+    for (std::size_t i = 0; i < result.size(); ++i)
+        result[i] = samples[(i + samples.size() - margin % samples.size()) % samples.size()];
+    return result;
+}
+
+unsigned crc16(std::span<const unsigned char> bytes)
+{
+    unsigned crc = 0;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (crc & 1 ? 0xA001 : 0);
+    }
+    return crc;
+}
+
+/// The LAME tag counts the samples to drop before and after the sound in 12 bits each.
+void declareMargins(std::span<unsigned char> tagFrame, const Encoder& encoder)
+{
+    constexpr std::size_t countsAt = 162; // In a mono MPEG-1 frame.
+    constexpr std::size_t checksumAt = 175;
+
+    const std::size_t before = lame_get_encoder_delay(encoder.get()) + margin;
+    const std::size_t after = lame_get_encoder_padding(encoder.get()) + margin;
+    tagFrame[countsAt] = before >> 4;
+    tagFrame[countsAt + 1] = before << 4 | after >> 8;
+    tagFrame[countsAt + 2] = after;
+    const unsigned checksum = crc16(tagFrame.first(checksumAt));
+    tagFrame[checksumAt] = checksum >> 8;
+    tagFrame[checksumAt + 1] = checksum;
+}
+
+std::vector<unsigned char> framesOf(const Samples& samples, const Encoder& encoder)
+{
     const int count = static_cast<int>(samples.size());
     const int capacity = count + count / 4 + 2 * 7200; // The worst case that lame.h gives, and the flush.
     std::vector<unsigned char> bytes(capacity);
@@ -50,7 +87,24 @@ std::string encodeMp3(const Samples& samples)
     size += checked(lame_encode_flush(encoder.get(), bytes.data() + size, capacity - size));
     // The tag is known only now, and replaces the blank first frame.
     lame_get_lametag_frame(encoder.get(), bytes.data(), bytes.size());
-    return {bytes.begin(), bytes.begin() + size};
+    bytes.resize(size);
+    return bytes;
+}
+
+} // namespace
+
+std::string encodeMp3(const Samples& samples)
+{
+    const auto bytes = framesOf(samples, openEncoder());
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string encodeMp3Loop(const Samples& samples)
+{
+    const Encoder encoder = openEncoder();
+    auto bytes = framesOf(withMargins(samples), encoder);
+    declareMargins(bytes, encoder);
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace resources

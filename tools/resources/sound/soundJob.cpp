@@ -14,7 +14,8 @@ Job soundJob(const SoundSource& sound, const Path& assets)
             sound.recipe + std::to_string(sound.loudness),
             [sound](Inputs& inputs, const Path& resourceTree) {
                 const Samples samples = levelled(sound.synthesise(inputs), sound.loudness);
-                writeFile(resourceTree / sound.output, encodeMp3(samples));
+                writeFile(resourceTree / sound.output,
+                          sound.loops ? encodeMp3Loop(samples) : encodeMp3(samples));
             }};
 }
 

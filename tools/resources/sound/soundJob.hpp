@@ -13,6 +13,7 @@ struct SoundSource {
     /// In LUFS.
     double loudness;
     std::function<Samples(Inputs&)> synthesise;
+    bool loops = false;
 };
 
 /// Synthesises, levels and encodes a sound, unless a recording lies under the same path in `assets`:
