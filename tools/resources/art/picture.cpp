@@ -2,7 +2,6 @@
 
 #include "art/svgDocument.hpp"
 
-#include <array>
 #include <cmath>
 #include <librsvg/rsvg.h>
 #include <sstream>
@@ -21,14 +20,16 @@ Json resolve(Json entry, const Path& manifest, Inputs& inputs)
         path = (manifest.parent_path() / path.get<std::string>()).string();
     };
     for (const auto& [option, value] : entry.items()) {
-        static const std::set<std::string> known{"svg", "like", "size", "box",  "color",
-                                                 "css", "show", "hide", "clip", "use"};
+        static const std::set<std::string> known{"svg",  "like", "size", "box", "color",  "css",
+                                                 "show", "hide", "clip", "use", "insets", "at"};
         if (!known.contains(option))
             throw std::runtime_error("unknown picture option \"" + option + "\"");
         if (option == "svg")
             anchor(value);
         if (option == "use")
             std::ranges::for_each(value, anchor);
+        if (option == "insets")
+            std::ranges::for_each(value, [&](Json& inset) { inset = resolve(inset, manifest, inputs); });
     }
     if (!entry.contains("like"))
         return entry;
@@ -75,8 +76,12 @@ void check(GError* error)
 } // namespace
 
 Picture::Picture(const Json& entry, const Path& manifest, Inputs& inputs)
+    : Picture(resolve(entry, manifest, inputs), inputs)
 {
-    const Json options = resolve(entry, manifest, inputs);
+}
+
+Picture::Picture(const Json& options, Inputs& inputs) : at_(options.value("at", std::array{0.0, 0.0}))
+{
     std::map<std::string, SvgReference> substitutes;
     for (const auto& [id, target] : options.value("use", std::map<std::string, std::string>{}))
         substitutes[id] = SvgReference::parse(target, {});
@@ -104,6 +109,8 @@ Picture::Picture(const Json& entry, const Path& manifest, Inputs& inputs)
         document.body().append_attribute("clip-path") = ("url(#" + clipPath + ")").c_str();
     }
     svg_ = document.text();
+    for (const auto& inset : options.value("insets", Json::array()))
+        insets_.push_back(Picture(inset, inputs));
 }
 
 void Picture::draw(cairo_t* context) const
@@ -116,6 +123,12 @@ void Picture::draw(cairo_t* context) const
     const RsvgRectangle viewport{0, 0, static_cast<double>(width_), static_cast<double>(height_)};
     rsvg_handle_render_document(handle.get(), context, &viewport, &error);
     check(error);
+    for (const auto& inset : insets_) {
+        cairo_save(context);
+        cairo_translate(context, inset.at_[0], inset.at_[1]);
+        inset.draw(context);
+        cairo_restore(context);
+    }
 }
 
 Bitmap Picture::atDoubleSize() const

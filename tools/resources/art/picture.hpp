@@ -3,6 +3,8 @@
 #include "art/bitmap.hpp"
 #include "job.hpp"
 
+#include <array>
+
 namespace resources {
 
 /// One frame, image or page: a drawing with the options of docs/assets.md applied to it.
@@ -20,7 +22,13 @@ public:
     Bitmap atDoubleSize() const;
 
 private:
+    /// `options` are resolved: they hold absolute paths, and all that they take from another entry.
+    Picture(const Json& options, Inputs& inputs);
+
     std::string svg_;
+    std::vector<Picture> insets_;
+    /// Where an inset's top-left corner lies in the picture that holds it.
+    std::array<double, 2> at_{};
     int width_ = 0;
     int height_ = 0;
 };
