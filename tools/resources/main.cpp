@@ -1,5 +1,6 @@
 #include "art/art.hpp"
 #include "sound/recipes.hpp"
+#include "voice/words.hpp"
 
 #include <iostream>
 
@@ -19,6 +20,8 @@ std::vector<Job> allJobs(const Path& assets)
         std::ranges::move(imageJobs(manifest), std::back_inserter(jobs));
     for (const auto& manifest : findFiles(assets / "sounds", ".sounds.json"))
         std::ranges::move(recipeJobs(manifest, assets), std::back_inserter(jobs));
+    for (const auto& manifest : findFiles(assets / "words", ".words.json"))
+        std::ranges::move(wordJobs(manifest, assets), std::back_inserter(jobs));
     for (const auto& table : findFiles(assets / "texts", ".json"))
         jobs.push_back(copyJob(table, table.lexically_relative(assets / "texts")));
     jobs.push_back(copyJob(assets / "config.json", "config.json"));

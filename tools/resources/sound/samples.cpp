@@ -63,9 +63,8 @@ Samples upsampled(const Samples& samples, int fromRate)
     return result;
 }
 
-Samples trimmed(const Samples& samples)
+Samples trimmed(const Samples& samples, double silence, double margin)
 {
-    constexpr double silence = -60;
     constexpr double fadeSeconds = 0.002;
 
     float peak = 0;
@@ -76,7 +75,10 @@ Samples trimmed(const Samples& samples)
     if (first == samples.end())
         return {};
 
-    Samples result(first, std::find_if(samples.rbegin(), samples.rend(), isAudible).base());
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), isAudible).base();
+    const auto kept = static_cast<std::ptrdiff_t>(sampleCount(margin));
+    Samples result(first - std::min(kept, first - samples.begin()),
+                   last + std::min(kept, samples.end() - last));
     const std::size_t fade = std::min(sampleCount(fadeSeconds), result.size() / 2);
     for (std::size_t i = 0; i < fade; ++i) {
         const float gain = static_cast<float>(i) / static_cast<float>(fade);

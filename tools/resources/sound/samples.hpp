@@ -21,6 +21,7 @@ void mixInto(Samples& whole, const Samples& part, std::size_t start, double gain
 Samples upsampled(const Samples& samples, int fromRate);
 
 /// Cuts the silence off both ends and fades them briefly, so that neither clicks.
-Samples trimmed(const Samples& samples);
+/// `silence` is in decibels below the peak; `margin` seconds of it stay at each end.
+Samples trimmed(const Samples& samples, double silence = -60, double margin = 0);
 
 } // namespace resources
