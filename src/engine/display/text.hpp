@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/display/fonts.hpp"
+#include "engine/display/node.hpp"
+
+namespace engine {
+
+enum class Align { left, center, right };
+
+struct TextStyle {
+    /// Empty for the system font.
+    std::string font;
+    double size = 30;
+    Color color = black;
+    /// If set, the text wraps in a box of this width.
+    double width = 0;
+    Align align = Align::center;
+    /// The text shrinks until it is no larger than these, where they are set.
+    double maxWidth = 0;
+    double maxHeight = 0;
+    /// A BCP 47 tag.
+    std::string language = "en";
+};
+
+class Text : public Node {
+public:
+    Text(Stage& stage, std::string text, TextStyle style);
+
+    const std::string& text() const { return text_; }
+    const TextStyle& style() const { return style_; }
+    void setText(std::string text);
+    void setColor(Color color);
+    void setFontSize(double size);
+
+    Size size() const override { return size_; }
+    Rect inkArea() const override { return ink_; }
+    void paint(cairo_t* context, const Brush& brush) const override;
+    Description describe() const override;
+
+private:
+    void fit();
+    /// Returns the factor by which the text is too large at that size: above 1 if it does not fit.
+    double layOut(double fontSize);
+
+    std::string text_;
+    TextStyle style_;
+    TextLayout layout_{nullptr, nullptr};
+    Size size_;
+    Rect ink_;
+};
+
+} // namespace engine
