@@ -1,6 +1,7 @@
 #include "engine/sceneManager.hpp"
 
-#include <stdexcept>
+#include "engine/stage.hpp"
+
 #include <utility>
 
 namespace engine {
@@ -22,6 +23,8 @@ std::vector<std::string> SceneManager::names() const
 
 void SceneManager::enter(const std::string& name, Entry entry)
 {
+    if (!isDefined(name))
+        return;
     requests_.emplace_back([this, name, entry = std::move(entry)] { switchTo(name, entry); });
 }
 
@@ -33,6 +36,8 @@ void SceneManager::remove(const std::string& name)
 
 void SceneManager::showOverlay(const std::string& name, Entry entry)
 {
+    if (!isDefined(name))
+        return;
     requests_.emplace_back([this, name, entry = std::move(entry), askedAt = entries_] {
         if (askedAt == entries_)
             openOverlay(name, entry);
@@ -69,6 +74,14 @@ void SceneManager::carryOutRequests()
     }
 }
 
+bool SceneManager::isDefined(const std::string& name) const
+{
+    const bool defined = factories_.contains(name);
+    if (!defined)
+        root_.stage().device.log.write("Missing resource: scene " + name);
+    return defined;
+}
+
 Scene* SceneManager::find(const std::string& name) const
 {
     const auto found = loaded_.find(name);
@@ -77,10 +90,7 @@ Scene* SceneManager::find(const std::string& name) const
 
 std::unique_ptr<Scene> SceneManager::load(const std::string& name, Group& layer)
 {
-    const auto factory = factories_.find(name);
-    if (factory == factories_.end())
-        throw std::logic_error("there is no scene \"" + name + "\"");
-    auto scene = factory->second();
+    auto scene = factories_.at(name)();
     scene->name_ = name;
     scene->view_ = &layer.add<Group>();
     return scene;

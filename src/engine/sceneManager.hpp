@@ -48,6 +48,7 @@ public:
     void sweep() { removed_.clear(); }
 
 private:
+    bool isDefined(const std::string& name) const;
     Scene* find(const std::string& name) const;
     std::unique_ptr<Scene> load(const std::string& name, Group& layer);
     void discard(std::unique_ptr<Scene> scene);

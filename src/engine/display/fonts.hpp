@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@ struct Typeface {
 
 class Fonts {
 public:
+    /// Gives the BCP 47 tag for texts that name no language.
+    std::function<std::string()> defaultLanguage = [] { return "en"; };
+
     /// A font name that was never defined gets the default typeface.
     void define(const std::string& name, Typeface typeface) { typefaces_[name] = std::move(typeface); }
 

@@ -18,8 +18,8 @@ struct TextStyle {
     /// The text shrinks until it is no larger than these, where they are set.
     double maxWidth = 0;
     double maxHeight = 0;
-    /// A BCP 47 tag.
-    std::string language = "en";
+    /// A BCP 47 tag; empty for the fonts' default.
+    std::string language;
 };
 
 class Text : public Node {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/app.hpp"
+#include "app/lib/ui.hpp"
+
+namespace app {
+
+/// The three level buttons in the top-right corner, and the owl that marks the level in play.
+class LevelButtons : public Group {
+public:
+    /// `buttons` holds the frames "btnLevel1Default" to "btnLevel3Over".
+    LevelButtons(engine::Stage& stage, const Sheet& buttons, Picture marker, const std::function<void(int)>& onLevel);
+
+    void mark(int level);
+
+private:
+    Image* marker_;
+};
+
+/// With the frames of the shared UI sheet.
+LevelButtons& addLevelButtons(Group& parent, const App& app, const std::function<void(int level)>& onLevel);
+
+struct CornerActions {
+    Action onBack;
+    Action onLanguage;
+    Action onInformation;
+};
+
+/// A game's Back and language buttons at the bottom left, and its information button at the bottom right.
+void addCornerButtons(Group& parent, const App& app, CornerActions actions);
+
+} // namespace app

@@ -1,0 +1,23 @@
+#include "app/scenes.hpp"
+
+namespace app {
+
+void defineScenes(App& app)
+{
+    defineSplash(app);
+    defineLanguageChooser(app);
+
+    defineHub(app);
+    defineParentalGate(app);
+
+    definePrizeScenes(app);
+    defineLevelUpOverlays(app);
+
+    defineGamesMenu(app);
+    defineComingSoon(app);
+
+    defineCountingGame(app);
+    defineCountingTestOverlay(app);
+}
+
+} // namespace app

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "device/device.hpp"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+namespace driver {
+
+using Json = nlohmann::json;
+
+/// Something that the app asked of its device, such as {"sound", "snd/clickButton.mp3"}.
+struct Event {
+    std::string kind;
+    Json value;
+};
+
+struct Options {
+    int width = 1200;
+    int height = 800;
+    std::string platform = "Android";
+    std::string language = "en";
+    std::string store = "google";
+    /// Empty for a fresh folder, which is removed afterwards.
+    std::filesystem::path documents;
+    std::uint64_t seed = 1;
+    /// Laid over "config.json".
+    Json config = Json::object();
+};
+
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// A device that does nothing but record what it is asked. A sound that does not loop ends at once.
+class FakeDevice : private device::Log, private device::Speaker, private device::Launcher, private device::Analytics {
+public:
+    explicit FakeDevice(const Options& options);
+
+    device::Device& device() { return device_; }
+    /// What happened since the last call.
+    std::vector<Event> takeEvents() { return std::exchange(events_, {}); }
+    std::vector<std::string> looping() const;
+    /// The volume of the channel on which a sound is looping; 0 if it is not.
+    double volumeOf(const std::string& sound) const;
+    /// Every line logged so far about a missing resource.
+    const std::vector<std::string>& missing() const { return missing_; }
+
+private:
+    struct Channel {
+        std::string loop;
+        bool paused = false;
+        double volume = 1;
+    };
+
+    void record(std::string kind, Json value) { events_.push_back({std::move(kind), std::move(value)}); }
+    std::string shortened(const std::filesystem::path& file) const;
+
+    void write(const std::string& line) override;
+
+    void play(int channel, const std::filesystem::path& file, bool loops) override;
+    void stop(int channel) override { channels_.at(channel).loop.clear(); }
+    void pause(int channel) override { channels_.at(channel).paused = true; }
+    void setVolume(int channel, double volume) override { channels_.at(channel).volume = volume; }
+    bool isBusy(int channel) const override { return !channels_.at(channel).loop.empty(); }
+
+    void openUrl(const std::string& url) override { record("url", url); }
+    void openStore(const device::StorePage& page) override;
+    void openMail(const device::Mail& mail) override;
+    void requestExit() override { record("exit", true); }
+
+    void init(const std::string& /*key*/) override {}
+    void logEvent(const std::string& name) override { record("analytics", name); }
+
+    std::vector<Event> events_;
+    std::vector<std::string> missing_;
+    std::array<Channel, channelCount> channels_;
+    TemporaryFolder freshFolder_;
+    device::Documents documents_;
+    device::Device device_;
+};
+
+} // namespace driver

@@ -1,0 +1,103 @@
+#include "driver/harness.hpp"
+
+#include "app/config.hpp"
+
+#include <cmath>
+
+namespace driver {
+namespace {
+
+Seen see(const engine::DisplayItem& item)
+{
+    const engine::Node& node = *item.node;
+    const engine::Transform& transform = item.brush.toPixels;
+    Seen seen{node.describe(), transform.apply(node.size().center()),
+              {node.size().width * std::hypot(transform.xx, transform.yx),
+               node.size().height * std::hypot(transform.xy, transform.yy)}};
+    seen.alpha = item.brush.alpha * seen.color.alpha;
+    for (const engine::Node* level = &node; level != nullptr; level = level->parent()) {
+        seen.rotation += level->rotation;
+        seen.scrolls = seen.scrolls || level->clipsChildren();
+    }
+    return seen;
+}
+
+} // namespace
+
+Harness::Harness(const Options& options)
+    : fake(options), stage(fake.device(), app::displayFor(fake.device().info), engine::Random(options.seed)),
+      app(stage)
+{
+    app.start();
+    stage.step();
+}
+
+void Harness::wait(double milliseconds)
+{
+    unspentTime_ += milliseconds;
+    const auto frames = static_cast<std::int64_t>(unspentTime_ / engine::Clock::stepTime + 1e-6);
+    unspentTime_ -= static_cast<double>(frames) * engine::Clock::stepTime;
+    for (std::int64_t frame = 0; frame < frames; ++frame)
+        stage.step();
+}
+
+void Harness::tap(Point at)
+{
+    down(at);
+    up(at);
+}
+
+void Harness::back()
+{
+    stage.releaseBackKey();
+    stage.step();
+}
+
+void Harness::shake()
+{
+    stage.shake();
+    stage.step();
+}
+
+void Harness::enter(const std::string& scene, engine::Parameters parameters)
+{
+    stage.scenes.enter(scene, {std::move(parameters)});
+    stage.step();
+}
+
+void Harness::showOverlay(const std::string& scene, engine::Parameters parameters)
+{
+    stage.scenes.showOverlay(scene, {std::move(parameters)});
+    stage.step();
+}
+
+std::vector<Seen> Harness::look() const
+{
+    std::vector<Seen> nodes;
+    for (const auto& item : engine::flatten(stage.root, {}, engine::Rect::of(stage.contentSize)))
+        if (Seen seen = see(item); !seen.kind.empty() && seen.alpha > 0)
+            nodes.push_back(std::move(seen));
+    return nodes;
+}
+
+std::vector<engine::Rect> Harness::paint()
+{
+    const device::Info& info = stage.device.info;
+    if (!screen_)
+        screen_ = engine::Surface::create({double(info.pixelWidth), double(info.pixelHeight)}, true);
+    return renderer_.paint(screen_);
+}
+
+const engine::Surface& Harness::shot()
+{
+    paint();
+    return screen_;
+}
+
+void Harness::touch(engine::TouchPhase phase, Point at, int finger)
+{
+    stage.touch(phase, at, finger);
+    stage.step();
+}
+
+} // namespace driver
