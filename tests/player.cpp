@@ -17,7 +17,9 @@ Options Installation::with(Options options) const
     return options;
 }
 
-Player::Player(const Options& options, const Json& settings) : Installation(settings), Harness(with(options)) {}
+Player::Player(const Options& options, const Json& settings) : Installation(settings), Harness(with(options))
+{
+}
 
 Player::Player(const char* scene, const Options& options, const Json& settings) : Player(options, settings)
 {

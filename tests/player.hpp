@@ -16,7 +16,8 @@ using namespace testing;
 namespace scenes = app::scenes;
 
 /// A settings document with which the hub shows neither of its prompts.
-inline const Json noPrompts{{"rate", {{"timesShowPopup", 100000}, {"times", 0}}}, {"register", {{"registered", true}}}};
+inline const Json noPrompts{{"rate", {{"timesShowPopup", 100000}, {"times", 0}}},
+                            {"register", {{"registered", true}}}};
 
 /// A documents folder that outlives the apps started in it.
 class Installation {

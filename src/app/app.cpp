@@ -8,10 +8,17 @@
 namespace app {
 
 App::App(engine::Stage& stage)
-    : Layout(stage.contentSize), stage(stage), device(stage.device), analytics(device.analytics),
-      _language(device.info.language), language(_language), _sheetInfo(stage.library.sheetInfo("main_tp")),
-      _imageSheet(stage.library.sheet("main_tp", "img/tp_main.png")), _myData(device),
-      purchaseApp(loadPurchaseApp(device.config)), _toast(*this)
+    : Layout(stage.contentSize),
+      stage(stage),
+      device(stage.device),
+      analytics(device.analytics),
+      _language(device.info.language),
+      language(_language),
+      _sheetInfo(stage.library.sheetInfo("main_tp")),
+      _imageSheet(stage.library.sheet("main_tp", "img/tp_main.png")),
+      _myData(device),
+      purchaseApp(loadPurchaseApp(device.config)),
+      _toast(*this)
 {
     defineScenes(*this);
 }
@@ -46,14 +53,17 @@ std::string App::text(const std::string& table, const std::string& key, const st
 void App::isRTL()
 {
     if (device.info.platform == "iOS")
-        rtl = std::ranges::any_of(languages, [this](const Language& row) { return row.rtl && row.code == language; });
+        rtl = std::ranges::any_of(languages,
+                                  [this](const Language& row) { return row.rtl && row.code == language; });
 }
 
 void App::handleLaunchNotification()
 {
     const auto& notification = device.config.at("launchNotification");
     printTable(device.log, notification);
-    const auto field = [this](const std::string& key) { return device.config.text("launchNotification/" + key); };
+    const auto field = [this](const std::string& key) {
+        return device.config.text("launchNotification/" + key);
+    };
     if (device.info.isAndroid() && field("custom/type") == "store" && !field("custom/store").empty())
         device.launcher.openStore({.pkg = field("custom/store")});
     if (device.info.platform == "iOS" && field("sound") == "store" && !field("action").empty())

@@ -23,11 +23,15 @@ public:
     template <class SceneClass, class... Arguments>
     void define(const std::string& name, Arguments... arguments)
     {
-        stage.scenes.define(name, [this, arguments...] { return std::make_unique<SceneClass>(*this, arguments...); });
+        stage.scenes.define(
+            name, [this, arguments...] { return std::make_unique<SceneClass>(*this, arguments...); });
     }
 
     /// An entry of a text table, in the current language or the one given, and otherwise in English.
-    std::string text(const std::string& table, const std::string& key) const { return text(table, key, language); }
+    std::string text(const std::string& table, const std::string& key) const
+    {
+        return text(table, key, language);
+    }
     std::string text(const std::string& table, const std::string& key, const std::string& code) const;
     /// Sets `rtl` from `language`, on iOS only.
     void isRTL();

@@ -12,11 +12,12 @@ void addTiles(App& app, Group& panel, const Sheet& sheet, const Action& afterCho
     for (std::size_t i = 0; i < languages.size(); ++i) {
         const auto column = static_cast<int>(i / 2);
         const Point place{500.0 * column + 300, i % 2 == 0 ? app._centerY - 250 : app._centerY};
-        strip.makeTile(addButton(strip.content(), sheet[languages.at(i).img], place, {}), [&app, i, afterChoice] {
-            app.language = languages.at(i).code;
-            app.isRTL();
-            afterChoice();
-        });
+        strip.makeTile(addButton(strip.content(), sheet[languages.at(i).img], place, {}),
+                       [&app, i, afterChoice] {
+                           app.language = languages.at(i).code;
+                           app.isRTL();
+                           afterChoice();
+                       });
     }
 }
 

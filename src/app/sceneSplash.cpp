@@ -42,8 +42,8 @@ private:
         addBlinkingOwl(view(), sheet, "owlGreen", 2000, center(-140, -58)).play();
         addBlinkingOwl(view(), sheet, "owlRed", 2000, center(0, -58)).play();
         addBlinkingOwl(view(), sheet, "owlPurple", 5500, center(140, -58)).play();
-        addText(view(), app.text("sceneSplash_i18n", "title"), {app._chalkboardBold, 30, _myColors.lilaOscuro},
-                center(0, 160));
+        addText(view(), app.text("sceneSplash_i18n", "title"),
+                {app._chalkboardBold, 30, _myColors.lilaOscuro}, center(0, 160));
         addText(view(), app.text("sceneSplash_i18n", "title2"), {app.CHALKBOARD, 30, _myColors.grisOscuro},
                 center(0, 208));
     }

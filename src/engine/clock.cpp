@@ -76,8 +76,8 @@ Task Clock::tween(const Owner& owner, Tween tween, std::function<void(double)> a
     auto eased = [easing = tween.easing, apply = std::move(apply)](double time) {
         apply(time < 1 ? easing(time) : 1);
     };
-    return start({Task::State::Kind::transition, owner, tween.time, tween.iterations, nullptr, std::move(eased),
-                  std::move(tween.onComplete)});
+    return start({Task::State::Kind::transition, owner, tween.time, tween.iterations, nullptr,
+                  std::move(eased), std::move(tween.onComplete)});
 }
 
 Task Clock::eachStep(const Owner& owner, Action action)

@@ -30,8 +30,8 @@ bool Rect::contains(const Rect& other) const
 
 Rect Rect::intersected(const Rect& other) const
 {
-    const Rect common = fromEdges(std::max(x, other.x), std::max(y, other.y), std::min(right(), other.right()),
-                                  std::min(bottom(), other.bottom()));
+    const Rect common = fromEdges(std::max(x, other.x), std::max(y, other.y),
+                                  std::min(right(), other.right()), std::min(bottom(), other.bottom()));
     return common.isEmpty() ? Rect{} : common;
 }
 
@@ -52,8 +52,12 @@ Rect Rect::rounded() const
 Transform Transform::operator*(const Transform& inner) const
 {
     const Point origin = apply({inner.x0, inner.y0});
-    return {xx * inner.xx + xy * inner.yx, yx * inner.xx + yy * inner.yx, xx * inner.xy + xy * inner.yy,
-            yx * inner.xy + yy * inner.yy, origin.x,                      origin.y};
+    return {xx * inner.xx + xy * inner.yx,
+            yx * inner.xx + yy * inner.yx,
+            xx * inner.xy + xy * inner.yy,
+            yx * inner.xy + yy * inner.yy,
+            origin.x,
+            origin.y};
 }
 
 Rect Transform::boundsOf(const Rect& rect) const

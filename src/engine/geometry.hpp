@@ -37,7 +37,10 @@ struct Rect {
     bool contains(Point point) const;
     bool contains(const Rect& other) const;
 
-    Rect grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+    Rect grown(double margin) const
+    {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+    }
     Rect intersected(const Rect& other) const;
     /// The smallest rectangle around both; an empty one does not count.
     Rect united(const Rect& other) const;
@@ -79,7 +82,10 @@ struct Transform {
     bool operator==(const Transform&) const = default;
     /// `inner` is applied first.
     Transform operator*(const Transform& inner) const;
-    Point apply(Point point) const { return {xx * point.x + xy * point.y + x0, yx * point.x + yy * point.y + y0}; }
+    Point apply(Point point) const
+    {
+        return {xx * point.x + xy * point.y + x0, yx * point.x + yy * point.y + y0};
+    }
     Rect boundsOf(const Rect& rect) const;
 
     bool isInvertible() const;

@@ -16,7 +16,8 @@ constexpr std::size_t cacheBytes = 12'000'000;
 
 Json readJson(device::Device& device, const std::string& module)
 {
-    Json data = Json::parse(device::readFile(device.resources / (module + ".json")).value_or(""), nullptr, false);
+    Json data =
+        Json::parse(device::readFile(device.resources / (module + ".json")).value_or(""), nullptr, false);
     if (!data.is_discarded())
         return data;
     device.log.write("Missing resource: " + module);

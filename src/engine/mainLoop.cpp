@@ -15,7 +15,10 @@ constexpr double longestSleep = 200;
 
 } // namespace
 
-MainLoop::MainLoop(Stage& stage, device::Desktop& desktop) : stage_(stage), desktop_(desktop), renderer_(stage) {}
+MainLoop::MainLoop(Stage& stage, device::Desktop& desktop)
+    : stage_(stage), desktop_(desktop), renderer_(stage)
+{
+}
 
 void MainLoop::run()
 {

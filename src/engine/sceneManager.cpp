@@ -7,7 +7,9 @@
 namespace engine {
 
 SceneManager::SceneManager(Group& parent, TouchRouter& touches)
-    : root_(parent.add<Group>()), sceneLayer_(root_.add<Group>()), overlayLayer_(root_.add<Group>()),
+    : root_(parent.add<Group>()),
+      sceneLayer_(root_.add<Group>()),
+      overlayLayer_(root_.add<Group>()),
       touches_(touches)
 {
 }
@@ -51,7 +53,9 @@ void SceneManager::hideOverlay(double fade)
             closeOverlay();
         } else if (overlay_ && !overlayIsHiding_) {
             beginHidingOverlay();
-            overlay_->view().animate({.time = fade, .alpha = 0, .onComplete = [this] { closeOverlay(); }}).spare();
+            overlay_->view()
+                .animate({.time = fade, .alpha = 0, .onComplete = [this] { closeOverlay(); }})
+                .spare();
         }
     });
 }

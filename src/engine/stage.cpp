@@ -5,10 +5,15 @@
 namespace engine {
 
 Stage::Stage(device::Device& device, const Display& display, Random random)
-    : device(device), contentSize(display.contentSize),
+    : device(device),
+      contentSize(display.contentSize),
       density(letterbox(contentSize, {double(device.info.pixelWidth), double(device.info.pixelHeight)}).xx),
-      random(random), mixer(device, clock), library(device, density >= display.twinDensity),
-      touches([this] { return scenes.touchRoot(); }), root(*this), scenes(root, touches)
+      random(random),
+      mixer(device, clock),
+      library(device, density >= display.twinDensity),
+      touches([this] { return scenes.touchRoot(); }),
+      root(*this),
+      scenes(root, touches)
 {
 }
 

@@ -129,7 +129,10 @@ Json screenOf(const Harness& harness)
     Json nodes = Json::array();
     for (const Seen& seen : harness.look())
         nodes.push_back(toJson(seen));
-    return {{"W", tidy(harness.app.W)}, {"H", tidy(harness.app.H)}, {"language", harness.app.language}, {"nodes", nodes}};
+    return {{"W", tidy(harness.app.W)},
+            {"H", tidy(harness.app.H)},
+            {"language", harness.app.language},
+            {"nodes", nodes}};
 }
 
 Json stateOf(Harness& harness)

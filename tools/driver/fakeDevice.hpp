@@ -42,7 +42,10 @@ private:
 };
 
 /// A device that does nothing but record what it is asked. A sound that does not loop ends at once.
-class FakeDevice : private device::Log, private device::Speaker, private device::Launcher, private device::Analytics {
+class FakeDevice : private device::Log,
+                   private device::Speaker,
+                   private device::Launcher,
+                   private device::Analytics {
 public:
     explicit FakeDevice(const Options& options);
 

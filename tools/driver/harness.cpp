@@ -11,7 +11,8 @@ Seen see(const engine::DisplayItem& item)
 {
     const engine::Node& node = *item.node;
     const engine::Transform& transform = item.brush.toPixels;
-    Seen seen{node.describe(), transform.apply(node.size().center()),
+    Seen seen{node.describe(),
+              transform.apply(node.size().center()),
               {node.size().width * std::hypot(transform.xx, transform.yx),
                node.size().height * std::hypot(transform.xy, transform.yy)}};
     seen.alpha = item.brush.alpha * seen.color.alpha;
@@ -25,7 +26,8 @@ Seen see(const engine::DisplayItem& item)
 } // namespace
 
 Harness::Harness(const Options& options)
-    : fake(options), stage(fake.device(), app::displayFor(fake.device().info), engine::Random(options.seed)),
+    : fake(options),
+      stage(fake.device(), app::displayFor(fake.device().info), engine::Random(options.seed)),
       app(stage)
 {
     app.start();

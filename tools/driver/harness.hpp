@@ -18,7 +18,10 @@ struct Seen : engine::Description {
     double alpha = 1;
     bool scrolls = false;
 
-    engine::Rect bounds() const { return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height}; }
+    engine::Rect bounds() const
+    {
+        return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
+    }
 };
 
 /// The real app without a display, on a virtual clock. Each input is followed by one frame.

@@ -22,8 +22,8 @@ LevelButtons::LevelButtons(engine::Stage& stage, const Sheet& buttons, Picture m
     const Layout layout(stage.contentSize);
     for (int level = 1; level <= levelCount; ++level) {
         const std::string frame = "btnLevel" + std::to_string(level);
-        addButton(*this, buttons[frame + "Default"], buttons[frame + "Over"], layout.topRight(insetOf(level), 10),
-                  curry1(onLevel, level));
+        addButton(*this, buttons[frame + "Default"], buttons[frame + "Over"],
+                  layout.topRight(insetOf(level), 10), curry1(onLevel, level));
     }
     marker_ = &add<Image>(std::move(marker));
     mark(1);

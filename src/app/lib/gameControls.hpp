@@ -9,7 +9,8 @@ namespace app {
 class LevelButtons : public Group {
 public:
     /// `buttons` holds the frames "btnLevel1Default" to "btnLevel3Over".
-    LevelButtons(engine::Stage& stage, const Sheet& buttons, Picture marker, const std::function<void(int)>& onLevel);
+    LevelButtons(engine::Stage& stage, const Sheet& buttons, Picture marker,
+                 const std::function<void(int)>& onLevel);
 
     void mark(int level);
 

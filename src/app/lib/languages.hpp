@@ -14,30 +14,11 @@ struct Language {
 
 /// In tile order.
 inline constexpr std::array<Language, 24> languages{{
-    {"af", "afrikaans"},
-    {"ar", "arabe", true},
-    {"ca", "catala"},
-    {"de", "deutsch"},
-    {"en", "english"},
-    {"es", "espanol"},
-    {"eu", "euskara"},
-    {"fr", "francais"},
-    {"hi", "hindu"},
-    {"IN", "bahasa"},
-    {"it", "italy"},
-    {"iw", "hebreo", true},
-    {"ja", "japo"},
-    {"ko", "corea"},
-    {"nl", "holanda"},
-    {"pl", "polaca"},
-    {"pt", "portugues"},
-    {"ru", "ruso"},
-    {"sv", "sweden"},
-    {"th", "hindi"},
-    {"tl", "tagalog"},
-    {"tr", "turco"},
-    {"zh", "chino"},
-    {"fa", "farsi", true},
+    {"af", "afrikaans"}, {"ar", "arabe", true},  {"ca", "catala"},   {"de", "deutsch"},     {"en", "english"},
+    {"es", "espanol"},   {"eu", "euskara"},      {"fr", "francais"}, {"hi", "hindu"},       {"IN", "bahasa"},
+    {"it", "italy"},     {"iw", "hebreo", true}, {"ja", "japo"},     {"ko", "corea"},       {"nl", "holanda"},
+    {"pl", "polaca"},    {"pt", "portugues"},    {"ru", "ruso"},     {"sv", "sweden"},      {"th", "hindi"},
+    {"tl", "tagalog"},   {"tr", "turco"},        {"zh", "chino"},    {"fa", "farsi", true},
 }};
 
 /// The BCP 47 tag of one of the app's language codes.

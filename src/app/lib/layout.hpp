@@ -21,9 +21,12 @@ struct ReferencePoints {
 /// The content area, and places in it.
 struct Layout {
     explicit Layout(Size content)
-        : W(content.width), H(content.height), _centerX(W / 2), _centerY(H / 2),
-          _referencePoint{center(-600, -400), center(0, -400), center(600, -400), center(-600, 0), center(),
-                          center(600, 0),     center(-600, 400), center(0, 400),  center(600, 400)}
+        : W(content.width),
+          H(content.height),
+          _centerX(W / 2),
+          _centerY(H / 2),
+          _referencePoint{center(-600, -400), center(0, -400),   center(600, -400), center(-600, 0), center(),
+                          center(600, 0),     center(-600, 400), center(0, 400),    center(600, 400)}
     {
     }
 

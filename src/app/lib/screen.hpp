@@ -36,7 +36,10 @@ protected:
     /// Modal.
     void showOverlay(const std::string& scene, Parameters parameters = {}, double fade = 0) const;
     void hideOverlay(double fade = 0) const { stage.scenes.hideOverlay(fade); }
-    void openGate(Parameter option) const { showOverlay(scenes::parentalGate, {{"option", std::move(option)}}); }
+    void openGate(Parameter option) const
+    {
+        showOverlay(scenes::parentalGate, {{"option", std::move(option)}});
+    }
     /// For an overlay: the scene that it lies over, unless that was removed.
     Screen* beneath() const { return dynamic_cast<Screen*>(stage.scenes.current()); }
 

@@ -43,7 +43,8 @@ void SectionMenu::show(Phase phase)
 
 void SectionMenu::addStrip()
 {
-    Scroller& strip = addScroller(view(), {0, section_.stripTop, W, section_.stripHeight}, engine::Axis::horizontal);
+    Scroller& strip =
+        addScroller(view(), {0, section_.stripTop, W, section_.stripHeight}, engine::Axis::horizontal);
     strip.locked = section_.locked;
     strip.setContentLength(W + section_.tileSpacing * static_cast<double>(section_.items.size() - 1));
     strip.onScroll = [this, &strip](const Touch& touch) { turnPage(strip, touch); };
@@ -53,7 +54,10 @@ void SectionMenu::addStrip()
         strip.makeTile(addButton(strip.content(), item.tile, {xPos, section_.tileY}, {}),
                        withClick([this, &item] { open(item); }));
         addText(strip.content(), firstToUpper(item.name),
-                {.font = app._chalkboardBold, .size = 40, .color = section_.captionColor, .maxWidth = item.tile.size.width},
+                {.font = app._chalkboardBold,
+                 .size = 40,
+                 .color = section_.captionColor,
+                 .maxWidth = item.tile.size.width},
                 {xPos, section_.captionY});
         xPos += section_.tileSpacing;
     }

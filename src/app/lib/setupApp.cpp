@@ -15,7 +15,8 @@ void App::loadAnalytics()
 {
     if (!device.info.isAndroid())
         device.log.write("ios");
-    analytics.init(device.config.text(device.info.isAndroid() ? "analyticsKeys/Android" : "analyticsKeys/iOS"));
+    analytics.init(
+        device.config.text(device.info.isAndroid() ? "analyticsKeys/Android" : "analyticsKeys/iOS"));
 }
 
 void App::loadFonts()

@@ -66,9 +66,11 @@ engine::Rectangle& addRect(Group& parent, Size size, Color color, Place place, d
     return placed(parent.add<engine::Rectangle>(size, color, cornerRadius), place);
 }
 
-Sprite& addBlinkingOwl(Group& parent, const Sheet& sheet, const std::string& name, double cycleTime, Place place)
+Sprite& addBlinkingOwl(Group& parent, const Sheet& sheet, const std::string& name, double cycleTime,
+                       Place place)
 {
-    return placed(parent.add<Sprite>(std::vector{sheet[name + "Frame01"], sheet[name + "Frame02"]}, cycleTime), place);
+    return placed(
+        parent.add<Sprite>(std::vector{sheet[name + "Frame01"], sheet[name + "Frame02"]}, cycleTime), place);
 }
 
 Text& addText(Group& parent, std::string text, TextStyle style, Place place)

@@ -37,13 +37,15 @@ Image& addBanner(Group& parent, Picture picture, Place place);
 engine::Rectangle& addBackdrop(Group& parent, Color color);
 engine::Rectangle& addRect(Group& parent, Size size, Color color, Place place, double cornerRadius = 0);
 /// Stopped, on the frames `name` + "Frame01" and "Frame02".
-Sprite& addBlinkingOwl(Group& parent, const Sheet& sheet, const std::string& name, double cycleTime, Place place);
+Sprite& addBlinkingOwl(Group& parent, const Sheet& sheet, const std::string& name, double cycleTime,
+                       Place place);
 
 /// Unless its style bounds its width, it shrinks to stay on the screen from where it stands now.
 Text& addText(Group& parent, std::string text, TextStyle style, Place place);
 
 Button& addButton(Group& parent, const Picture& picture, Place place, Action onRelease);
-Button& addButton(Group& parent, const Picture& normal, const Picture& pressed, Place place, Action onRelease);
+Button& addButton(Group& parent, const Picture& normal, const Picture& pressed, Place place,
+                  Action onRelease);
 Scroller& addScroller(Group& parent, const Rect& area, engine::Axis axis);
 
 /// A handler for `onTouch` that takes every phase and acts when a touch ends on the object.

@@ -110,8 +110,8 @@ private:
     void addSparkle(const std::string& frame, Point fromStar, double time)
     {
         Image& sparkle = addImage(view(), sheet_[frame], star_->position() + fromStar);
-        sparkleFades_.push_back(
-            sparkle.animate({.time = time, .easing = easing::inOutCubic, .alpha = 0, .iterations = engine::forever}));
+        sparkleFades_.push_back(sparkle.animate(
+            {.time = time, .easing = easing::inOutCubic, .alpha = 0, .iterations = engine::forever}));
     }
 
     Action clickAndEnter(const char* scene)
@@ -133,7 +133,8 @@ private:
 
     void swing()
     {
-        turnStar({.time = 500, .easing = easing::inOutCubic, .rotation = reverse_ ? -swingAngle : swingAngle});
+        turnStar(
+            {.time = 500, .easing = easing::inOutCubic, .rotation = reverse_ ? -swingAngle : swingAngle});
         reverse_ = !reverse_;
     }
 

@@ -17,7 +17,8 @@ PrizeRecord record(const std::string& name, const std::string& folder, const std
             .imgBN = framePrefix + name + "BN"};
 }
 
-std::pair<std::string, PrizeRecord> deckRow(const std::string& deck, const std::string& framePrefix = "owlPrice")
+std::pair<std::string, PrizeRecord> deckRow(const std::string& deck,
+                                            const std::string& framePrefix = "owlPrice")
 {
     const std::string folder = "flashcards/" + deck;
     return {folder + "/sceneMenu", record("FC" + firstToUpper(deck), folder, deck, framePrefix)};
@@ -29,8 +30,8 @@ const std::map<std::string, PrizeRecord>& allPrizesData()
 {
     static const std::map<std::string, PrizeRecord> records{
         {scenes::draw,
-         {"Draw", "zavu/draw/scenePrize_tp", "img/zavu/draw/tp_scenePrize.png", "pdf/prize/achievement_trazos.pdf",
-          "prize", "prizeBW"}},
+         {"Draw", "zavu/draw/scenePrize_tp", "img/zavu/draw/tp_scenePrize.png",
+          "pdf/prize/achievement_trazos.pdf", "prize", "prizeBW"}},
         {scenes::count, record("Count", "zavu/count", "mates")},
         {scenes::puzzleLevel3, record("Puzzle", "zavu/puzzle", "puzzle")},
         {scenes::hub, record("Facebook", "prizes/facebook", "face")},

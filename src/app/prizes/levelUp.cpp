@@ -55,15 +55,18 @@ private:
     {
         const std::string number = std::to_string(level());
         const std::string& language = row_.usesDeviceLanguage ? app._language : app.language;
-        const TextStyle style{
-            .font = app._chalkboardBold, .size = 40, .color = _myColors.rojo, .language = languageTag(language)};
+        const TextStyle style{.font = app._chalkboardBold,
+                              .size = 40,
+                              .color = _myColors.rojo,
+                              .language = languageTag(language)};
         const Sheet sheet = loadSheet(row_.medal.sheetInfo, row_.medal.imgSheet);
 
         addBackground(view(), "img/fillbackgroundyellow.png");
         addImage(view(), sheet[row_.medal.imgColor], center() + row_.owl);
         addImage(view(), starFrom(sheet, "star-level" + number), center() + row_.star);
         addText(view(), app.text(prizeTranslation, "bienhecho", language), style, center(0, 200));
-        addText(view(), app.text(prizeTranslation, "nextlevel", language) + " " + number, style, center(0, 250));
+        addText(view(), app.text(prizeTranslation, "nextlevel", language) + " " + number, style,
+                center(0, 250));
         view().after(showTime, [this] { hideOverlay(); });
     }
 
@@ -71,7 +74,8 @@ private:
     Picture starFrom(const Sheet& sheet, const std::string& frame) const
     {
         const PrizeRecord& puzzle = allPrizesData().at(scenes::puzzleLevel3);
-        return sheet.info().getFrameIndex(frame) ? sheet[frame] : loadSheet(puzzle.sheetInfo, puzzle.imgSheet)[frame];
+        return sheet.info().getFrameIndex(frame) ? sheet[frame]
+                                                 : loadSheet(puzzle.sheetInfo, puzzle.imgSheet)[frame];
     }
 
     LevelUpScene row_;

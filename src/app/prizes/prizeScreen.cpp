@@ -9,7 +9,8 @@ namespace {
 
 bool hasStar(const PrizeRecord& prize)
 {
-    static const std::set<std::string> starless{"FCChristmas", "FCAnimals", "FCFood", "Draw", "FCShapes", "FCBody"};
+    static const std::set<std::string> starless{"FCChristmas", "FCAnimals", "FCFood",
+                                                "Draw",        "FCShapes",  "FCBody"};
     return !starless.contains(prize.name);
 }
 
@@ -17,9 +18,10 @@ bool hasStar(const PrizeRecord& prize)
 
 void PrizeScreen::afterOverlay()
 {
-    app.device.launcher.openMail({.cc = row_.copiesMaker ? app.device.config.text("maker/contactAddress") : "",
-                                  .subject = app.text(row_.texts, "subject", textLanguage()),
-                                  .attachment = app.device.resources / infoPrize_.pdf});
+    app.device.launcher.openMail(
+        {.cc = row_.copiesMaker ? app.device.config.text("maker/contactAddress") : "",
+         .subject = app.text(row_.texts, "subject", textLanguage()),
+         .attachment = app.device.resources / infoPrize_.pdf});
 }
 
 void PrizeScreen::create()
@@ -88,8 +90,10 @@ void PrizeScreen::addButtons()
               withClick([this] { leaveFor(row_.closeLeadsTo); }, row_.closeClicks));
     if (row_.chooser == PrizeScene::Chooser::none)
         return;
-    addButton(view(), ui("btnHome"), bottomLeft(10, 10), withClick([this] { leaveFor(scenes::hub); }, clicks));
-    addButton(view(), ui("btnLanguage"), bottomLeft(120, 10), withClick([this] { chooseLanguage(); }, clicks));
+    addButton(view(), ui("btnHome"), bottomLeft(10, 10),
+              withClick([this] { leaveFor(scenes::hub); }, clicks));
+    addButton(view(), ui("btnLanguage"), bottomLeft(120, 10),
+              withClick([this] { chooseLanguage(); }, clicks));
 }
 
 void PrizeScreen::updateText()

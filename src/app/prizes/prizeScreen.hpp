@@ -39,7 +39,10 @@ struct PrizeScene {
 /// Shows a medal, records it and mails its certificate.
 class PrizeScreen : public Screen {
 public:
-    PrizeScreen(App& app, PrizeScene row) : Screen(app), row_(std::move(row)), infoPrize_(row_.medal.value_or(PrizeRecord{})) {}
+    PrizeScreen(App& app, PrizeScene row)
+        : Screen(app), row_(std::move(row)), infoPrize_(row_.medal.value_or(PrizeRecord{}))
+    {
+    }
 
     void afterOverlay() override;
 

@@ -59,9 +59,13 @@ void ConsoleLog::write(const std::string& line)
 }
 
 Desktop::Desktop()
-    : resources_(findResources()), config_(Config::load(resources_ / "config.json")), window_(config_),
-      documents_(userFolder("XDG_DATA_HOME", ".local/share"), log_), speaker_(log_),
-      launcher_(config_, log_, [this] { window_.close(); }), analytics_(log_),
+    : resources_(findResources()),
+      config_(Config::load(resources_ / "config.json")),
+      window_(config_),
+      documents_(userFolder("XDG_DATA_HOME", ".local/share"), log_),
+      speaker_(log_),
+      launcher_(config_, log_, [this] { window_.close(); }),
+      analytics_(log_),
       device_{describe(), config_, resources_, log_, documents_, speaker_, launcher_, analytics_}
 {
 }

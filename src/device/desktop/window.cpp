@@ -34,7 +34,9 @@ std::optional<SDL_Rect> configuredBounds(const Config& config)
     const auto& size = config.at("window");
     if (size.is_null())
         return std::nullopt;
-    const auto isSide = [](const auto& side) { return side.is_number() && side >= 1 && side <= maxWindowSide; };
+    const auto isSide = [](const auto& side) {
+        return side.is_number() && side >= 1 && side <= maxWindowSide;
+    };
     if (!size.is_array() || size.size() != 2 || !std::all_of(size.begin(), size.end(), isSide))
         throw std::runtime_error("\"window\" of config.json must be null or [width, height]");
     return SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size[0], size[1]};
@@ -114,7 +116,8 @@ std::optional<Input> Window::translate(const SDL_Event& event)
         break;
     case SDL_MOUSEMOTION:
         if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
-            return FingerInput{TouchPhase::moved, double(event.motion.x), double(event.motion.y), mouseFinger};
+            return FingerInput{TouchPhase::moved, double(event.motion.x), double(event.motion.y),
+                               mouseFinger};
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_SPACE && event.key.repeat == 0)
@@ -125,7 +128,8 @@ std::optional<Input> Window::translate(const SDL_Event& event)
             return BackKeyReleased{};
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             return Exposed{};
         break;
     default:

@@ -66,7 +66,8 @@ TextLayout Fonts::layOut(const std::string& text, const std::string& font, doubl
     const std::unique_ptr<char, void (*)(void*)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
     PangoContext* context = createUnhintedContext();
     pango_context_set_language(context, pango_language_from_string(language.c_str()));
-    pango_context_set_base_dir(context, runsRightToLeft(valid.get()) ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    pango_context_set_base_dir(context,
+                               runsRightToLeft(valid.get()) ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
     TextLayout layout(pango_layout_new(context), g_object_unref);
     g_object_unref(context);
 

@@ -19,7 +19,10 @@ public:
     void paint(cairo_t* context, const Brush& brush) const override;
     bool isOpaque() const override;
     Texture* texture() const override { return picture_.texture.get(); }
-    Description describe() const override { return {picture_.isFrame ? "frame" : "file", picture_.name, tint_}; }
+    Description describe() const override
+    {
+        return {picture_.isFrame ? "frame" : "file", picture_.name, tint_};
+    }
 
 private:
     Picture picture_;

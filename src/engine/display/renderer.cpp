@@ -43,7 +43,8 @@ void fill(cairo_t* context, const Rect& area, Color color)
 
 void paintArea(cairo_t* context, const Rect& area, const Rect& content, std::span<const DisplayItem> items)
 {
-    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](auto& item) { return covers(item, area); });
+    const auto cover =
+        std::find_if(items.rbegin(), items.rend(), [&](auto& item) { return covers(item, area); });
     if (cover != items.rend()) {
         items = items.last(cover - items.rbegin() + 1);
     } else {

@@ -10,7 +10,9 @@ namespace engine {
 using std::numbers::pi;
 
 Shape::Shape(Stage& stage, Size size, double cornerRadius, Color fill)
-    : Node(stage), size_(size), cornerRadius_(std::min({cornerRadius, size.width / 2, size.height / 2})),
+    : Node(stage),
+      size_(size),
+      cornerRadius_(std::min({cornerRadius, size.width / 2, size.height / 2})),
       fill_(fill)
 {
 }

@@ -84,7 +84,8 @@ void Text::fit()
 double Text::layOut(double fontSize)
 {
     const Fonts& fonts = stage().fonts;
-    layout_ = fonts.layOut(text_, style_.font, fontSize, style_.language.empty() ? fonts.defaultLanguage() : style_.language);
+    layout_ = fonts.layOut(text_, style_.font, fontSize,
+                           style_.language.empty() ? fonts.defaultLanguage() : style_.language);
     pango_layout_set_alignment(layout_.get(), toPango(style_.align));
     if (style_.width > 0)
         pango_layout_set_width(layout_.get(), pango_units_from_double(style_.width));

@@ -63,7 +63,8 @@ Context Surface::context() const
 Surface Surface::part(const Rect& area) const
 {
     const Rect inside = area.rounded().intersected(Rect::of(size()));
-    auto* first = reinterpret_cast<unsigned char*>(&row(static_cast<int>(inside.y))[static_cast<int>(inside.x)]);
+    auto* first =
+        reinterpret_cast<unsigned char*>(&row(static_cast<int>(inside.y))[static_cast<int>(inside.x)]);
     return Surface(surfaceOver(first, cairo_image_surface_get_format(get()), {inside.width, inside.height},
                                cairo_image_surface_get_stride(get())),
                    *this);

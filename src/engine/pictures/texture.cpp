@@ -20,7 +20,8 @@ Surface resampled(const Surface& source, Size size)
     cairo_pattern_t* pattern = cairo_get_source(context.get());
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     // The bilinear filter is far quicker, and skips no pixel down to half the size.
-    cairo_pattern_set_filter(pattern, std::min(xScale, yScale) < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(pattern,
+                             std::min(xScale, yScale) < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
     cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(context.get());
     return result;
@@ -84,7 +85,8 @@ double Texture::alphaAt(Point point)
     const Size size = decoded().size();
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= size.width || pixel.y >= size.height)
         return 0;
-    return isOpaque() ? 1 : (decoded_.row(static_cast<int>(pixel.y))[static_cast<int>(pixel.x)] >> 24U) / 255.0;
+    return isOpaque() ? 1
+                      : (decoded_.row(static_cast<int>(pixel.y))[static_cast<int>(pixel.x)] >> 24U) / 255.0;
 }
 
 std::size_t Texture::bytes() const

@@ -19,8 +19,8 @@ private:
     {
         addBackdrop(view(), _myColors.grisAlphaOscuro);
         addImage(view(), sheet_["background"], center());
-        addLine(allToUpper(app.text(texts, "ask", app._language)), {app._chalkboardBold, 68, _myColors.lilaTxtAsk},
-                -305);
+        addLine(allToUpper(app.text(texts, "ask", app._language)),
+                {app._chalkboardBold, 68, _myColors.lilaTxtAsk}, -305);
         addLine(app.text(texts, "write", app._language), {"Helvetica", 45, _myColors.grisOscuro}, -232);
         addImage(view(), sheet_["phrase"], center(0, -155));
         addButton(view(), ui("btnClosePrize"), center(510, -320), withClick([this] { hideOverlay(); }));
@@ -97,7 +97,8 @@ private:
         });
     }
 
-    const Sheet sheet_ = loadSheet("meta/parentalGate/parentalControl_tp", "img/parentalgate/tp_overlayParental.png");
+    const Sheet sheet_ =
+        loadSheet("meta/parentalGate/parentalControl_tp", "img/parentalgate/tp_overlayParental.png");
     std::vector<Point> keyPlaces_;
     /// The keys and the typed letters.
     Handle<Group> attempt_;

@@ -48,10 +48,11 @@ private:
                           {app.CHALKBOARD, 400, _myColors.lila}, center() + currentLevel().numberPosition);
 
         const std::string level = std::to_string(level_);
-        const Sheet sheet =
-            loadSheet("zavu/count/sceneLevel" + level + "_tp", "img/zavu/count/tp_sceneLevel" + level + ".png");
+        const Sheet sheet = loadSheet("zavu/count/sceneLevel" + level + "_tp",
+                                      "img/zavu/count/tp_sceneLevel" + level + ".png");
         for (int picture = 1; picture <= 3; ++picture)
-            balls_.emplace_back(addButton(view(), sheet[std::to_string(screen_) + "-" + std::to_string(picture)],
+            balls_.emplace_back(addButton(view(),
+                                          sheet[std::to_string(screen_) + "-" + std::to_string(picture)],
                                           center() + currentLevel().ballPositions.at(picture - 1),
                                           [this, picture] { checkCorrect(picture); }));
     }
@@ -92,7 +93,8 @@ private:
             if (ball.get() != &chosen)
                 ball.remove();
         const auto vanish = [&chosen] { chosen.animate({.time = 400, .scale = 2, .alpha = 0}); };
-        chosen.animate({.time = 400, .easing = easing::inExpo, .x = _centerX, .y = _centerY, .onComplete = vanish});
+        chosen.animate(
+            {.time = 400, .easing = easing::inExpo, .x = _centerX, .y = _centerY, .onComplete = vanish});
     }
 
     void dropAndReturn(Button& ball)

@@ -11,8 +11,9 @@ private:
     void create() override
     {
         addRect(view(), {W - 100, H - 100}, _myColors.grisAlphaClaro, center(), 20);
-        auto& radio = view().add<engine::Checkbox>(Size{80, 80}, stage.library.image("img/zavu/count/radioOff.png"),
-                                                   stage.library.image("img/zavu/count/radioOn.png"));
+        auto& radio =
+            view().add<engine::Checkbox>(Size{80, 80}, stage.library.image("img/zavu/count/radioOff.png"),
+                                         stage.library.image("img/zavu/count/radioOn.png"));
         radio.moveTo(center());
         radio.onToggle = [this](bool on) {
             hideOverlay();
