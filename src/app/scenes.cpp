@@ -18,6 +18,8 @@ void defineScenes(App& app)
 
     defineCountingGame(app);
     defineCountingTestOverlay(app);
+
+    defineDrawingHelp(app);
 }
 
 } // namespace app

@@ -24,6 +24,7 @@ inline constexpr auto gallery = "prizes/scenePrizes";
 inline constexpr auto gamesMenu = "zavu/sceneMenu";
 inline constexpr auto boingMenu = "zavu/boing/sceneMenu";
 inline constexpr auto draw = "zavu/draw/scenePlay";
+inline constexpr auto drawHelp = "zavu/draw/sceneIntro";
 inline constexpr auto drawLevelUp = "zavu/draw/sceneProgress";
 inline constexpr auto count = "zavu/count/sceneLevel";
 inline constexpr auto countLevelUp = "zavu/count/sceneProgressCount";
@@ -58,5 +59,7 @@ void defineComingSoon(App& app);
 
 void defineCountingGame(App& app);
 void defineCountingTestOverlay(App& app);
+
+void defineDrawingHelp(App& app);
 
 } // namespace app
