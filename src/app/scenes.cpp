@@ -20,6 +20,9 @@ void defineScenes(App& app)
     defineCountingTestOverlay(app);
 
     defineDrawingHelp(app);
+
+    defineFlashcardsMenu(app);
+    defineDecks(app);
 }
 
 } // namespace app

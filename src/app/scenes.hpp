@@ -62,4 +62,7 @@ void defineCountingTestOverlay(App& app);
 
 void defineDrawingHelp(App& app);
 
+void defineFlashcardsMenu(App& app);
+void defineDecks(App& app);
+
 } // namespace app
