@@ -19,6 +19,9 @@ void defineScenes(App& app)
     defineCountingGame(app);
     defineCountingTestOverlay(app);
 
+    defineMemoryGame(app);
+    defineMemoryPrizeOverlay(app);
+
     defineDrawingHelp(app);
 
     defineFlashcardsMenu(app);

@@ -60,6 +60,9 @@ void defineComingSoon(App& app);
 void defineCountingGame(App& app);
 void defineCountingTestOverlay(App& app);
 
+void defineMemoryGame(App& app);
+void defineMemoryPrizeOverlay(App& app);
+
 void defineDrawingHelp(App& app);
 
 void defineFlashcardsMenu(App& app);

@@ -86,6 +86,8 @@ private:
 void defineLevelUpOverlays(App& app)
 {
     const PrizeRecord& countMedal = allPrizesData().at(scenes::count);
+    PrizeRecord levelUpMemoryMedal = memoryMedal();
+    levelUpMemoryMedal.imgSheet = "img/memory/tp_scenePrize.png";
     const std::vector<LevelUpScene> rows{
         {.name = scenes::countLevelUp, .medal = countMedal},
         {.name = scenes::drawLevelUp, .medal = countMedal},
@@ -94,7 +96,7 @@ void defineLevelUpOverlays(App& app)
          .startsWhenShown = true,
          .level3Scene = scenes::puzzleLevel3},
         {.name = scenes::memoryLevelUp,
-         .medal = memoryMedal(),
+         .medal = levelUpMemoryMedal,
          .owl = {20, -73},
          .star = {-228, 73},
          .usesDeviceLanguage = true},

@@ -9,6 +9,7 @@ class Shape : public Node {
 public:
     Color fill() const { return fill_; }
     void setFill(Color color);
+    double strokeWidth() const { return strokeWidth_; }
     void setStroke(Color color, double width);
 
     Size size() const override { return size_; }
