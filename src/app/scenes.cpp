@@ -6,6 +6,7 @@ void defineScenes(App& app)
 {
     defineSplash(app);
     defineLanguageChooser(app);
+    defineGameInformation(app);
 
     defineHub(app);
     defineParentalGate(app);
@@ -22,6 +23,7 @@ void defineScenes(App& app)
     defineMemoryGame(app);
     defineMemoryPrizeOverlay(app);
 
+    defineDrawingGame(app);
     defineDrawingHelp(app);
 
     defineFlashcardsMenu(app);

@@ -47,6 +47,7 @@ void defineScenes(App& app);
 
 void defineSplash(App& app);
 void defineLanguageChooser(App& app);
+void defineGameInformation(App& app);
 
 void defineHub(App& app);
 void defineParentalGate(App& app);
@@ -63,6 +64,7 @@ void defineCountingTestOverlay(App& app);
 void defineMemoryGame(App& app);
 void defineMemoryPrizeOverlay(App& app);
 
+void defineDrawingGame(App& app);
 void defineDrawingHelp(App& app);
 
 void defineFlashcardsMenu(App& app);

@@ -1,8 +1,10 @@
 #include "driver/harness.hpp"
 
 #include "app/config.hpp"
+#include "engine/display/ink.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace driver {
 namespace {
@@ -21,6 +23,21 @@ Seen see(const engine::DisplayItem& item)
         seen.scrolls = seen.scrolls || level->clipsChildren();
     }
     return seen;
+}
+
+/// A stroke is seen as its segments, with a dot at each of its points.
+void seeStrokes(const engine::Ink& ink, const engine::Brush& brush, std::vector<Seen>& nodes)
+{
+    const double width = ink.penWidth();
+    for (const auto& mark : ink.marks()) {
+        const Point to = brush.toPixels.apply(mark.to);
+        const Point way = to - brush.toPixels.apply(mark.from);
+        const double angle = std::atan2(way.y, way.x) * 180 / std::numbers::pi;
+        if (way != Point{})
+            nodes.push_back(
+                {{"shape", "line", ink.color()}, to - way * 0.5, {way.length(), width}, angle, brush.alpha});
+        nodes.push_back({{"shape", "circle", ink.color()}, to, {width, width}, 0, brush.alpha});
+    }
 }
 
 } // namespace
@@ -76,9 +93,12 @@ void Harness::showOverlay(const std::string& scene, engine::Parameters parameter
 std::vector<Seen> Harness::look() const
 {
     std::vector<Seen> nodes;
-    for (const auto& item : engine::flatten(stage.root, {}, engine::Rect::of(stage.contentSize)))
-        if (Seen seen = see(item); !seen.kind.empty() && seen.alpha > 0)
+    for (const auto& item : engine::flatten(stage.root, {}, engine::Rect::of(stage.contentSize))) {
+        if (const auto* ink = dynamic_cast<const engine::Ink*>(item.node))
+            seeStrokes(*ink, item.brush, nodes);
+        else if (Seen seen = see(item); !seen.kind.empty() && seen.alpha > 0)
             nodes.push_back(std::move(seen));
+    }
     return nodes;
 }
 

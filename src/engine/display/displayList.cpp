@@ -12,6 +12,11 @@ namespace {
 constexpr double fringe = 2;
 constexpr Rect everywhere{-1e5, -1e5, 2e5, 2e5};
 
+Rect pixelsOf(const Rect& ink, const Brush& brush, const Rect& clip)
+{
+    return brush.toPixels.boundsOf(ink).grown(fringe).rounded().intersected(clip);
+}
+
 void append(const Node& node, const Brush& parent, Rect clip, std::vector<DisplayItem>& items)
 {
     if (!node.isAlive() || !node.visible)
@@ -20,10 +25,8 @@ void append(const Node& node, const Brush& parent, Rect clip, std::vector<Displa
     if (brush.alpha <= 0 || !brush.toPixels.isInvertible())
         return;
 
-    if (const Rect ink = node.inkArea(); !ink.isEmpty()) {
-        const Rect area = brush.toPixels.boundsOf(ink).grown(fringe).rounded().intersected(clip);
-        items.push_back({&node, node.id(), node.revision(), brush, clip, area});
-    }
+    if (const Rect ink = node.inkArea(); !ink.isEmpty())
+        items.push_back({&node, node.id(), node.revision(), brush, clip, pixelsOf(ink, brush, clip)});
     if (node.clipsChildren())
         clip = clip.intersected(brush.toPixels.boundsOf(Rect::of(node.size())).rounded());
     for (const auto& child : node.children())
@@ -37,6 +40,15 @@ std::vector<DisplayItem> flatten(const Node& root, const Transform& parentToPixe
     std::vector<DisplayItem> items;
     append(root, {parentToPixels}, clip, items);
     return items;
+}
+
+std::optional<Rect> changeInPlace(const DisplayItem& before, const DisplayItem& item)
+{
+    if (item.brush != before.brush || item.clip != before.clip || item.area != before.area)
+        return std::nullopt;
+    if (item.revision == before.revision)
+        return Rect{};
+    return pixelsOf(item.node->changedAreaSince(before.revision), item.brush, item.clip);
 }
 
 void paintItem(cairo_t* context, const DisplayItem& item)

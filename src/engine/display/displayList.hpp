@@ -13,12 +13,13 @@ struct DisplayItem {
     Rect clip;
     /// The whole pixels that it may touch; empty if it lies outside the clip.
     Rect area;
-
-    bool operator==(const DisplayItem&) const = default;
 };
 
 /// Every node that is neither hidden nor wholly transparent, from the bottom up.
 std::vector<DisplayItem> flatten(const Node& root, const Transform& parentToPixels, const Rect& clip);
+
+/// The pixels to paint again if an item stands as it did before, and only what it shows may have changed.
+std::optional<Rect> changeInPlace(const DisplayItem& before, const DisplayItem& item);
 
 void paintItem(cairo_t* context, const DisplayItem& item);
 

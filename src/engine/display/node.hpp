@@ -107,6 +107,8 @@ public:
     virtual void paint(cairo_t* /*context*/, const Brush& /*brush*/) const {}
     /// What `paint` may touch, in the node's own coordinates.
     virtual Rect inkArea() const { return Rect::of(size()); }
+    /// The part of the ink area in which it differs from an earlier revision.
+    virtual Rect changedAreaSince(std::uint64_t /*revision*/) const { return inkArea(); }
     /// It fills its whole ink area, so what lies beneath need not be painted.
     virtual bool isOpaque() const { return false; }
     virtual Texture* texture() const { return nullptr; }

@@ -104,7 +104,8 @@ std::vector<Rect> Renderer::findDamage(std::vector<DisplayItem>& items) const
             item.brush.isSteady = haveSameShape(item.brush.toPixels, before->brush.toPixels);
             const bool keepsItsOrder = before >= highest;
             highest = std::max(highest, before);
-            if (keepsItsOrder && item == *before) {
+            if (const auto change = changeInPlace(*before, item); change && keepsItsOrder) {
+                addArea(damage, *change);
                 remains[before - shown_.begin()] = true;
                 continue;
             }

@@ -21,7 +21,7 @@ Piece straightArrow(Point at, Point target)
 std::vector<Hint> hints(const App& app)
 {
     const auto hint = [&](const char* key, Piece cloud, Piece arrow) {
-        const Size room = cloud.frame == "nube" ? Size{220, 100} : Size{140, 50};
+        const Size room = cloud.frame == "nube" ? Size{226, 108} : Size{140, 50};
         const TextStyle style{
             .font = app.CHALKBOARD, .size = 25, .width = room.width, .maxHeight = room.height};
         return Hint{cloud, {key, cloud.at - Point{0, 3}, style}, std::move(arrow)};
