@@ -49,7 +49,7 @@ void strokeFrame(benchmark::State& state)
 }
 BENCHMARK(strokeFrame)->Arg(10)->Arg(10'000)->Iterations(400)->Unit(benchmark::kMillisecond);
 
-/// The dearest frame of the game: a scribbled-over screen moves, so all of it is painted.
+/// A scribbled-over screen moves, so all of it is painted.
 void slideOutFrame(benchmark::State& state)
 {
     constexpr int framesPerRound = 10;

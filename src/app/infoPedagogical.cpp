@@ -28,9 +28,10 @@ private:
             app.device.log.write("No game texts at \"" + txtPath + "\"");
 
         addBackground(view(), "img/fillbackground.png");
+        addColumnPaper(view(), app, columnWidth());
         addImage(view(), sheet_["logo"], top(15));
         addImage(view(), sheet_["greenOwl-educational"],
-                 {_centerX + 300, TextColumn::top - 5, anchors::bottom});
+                 {_centerX + 300, TextColumn::top + 1, anchors::bottom});
         addButton(view(), ui("btnBackRed"), bottomLeft(10, 10), withClick([this] { returnToGame(); }));
     }
 
@@ -47,16 +48,18 @@ private:
             removeSelf();
     }
 
+    double columnWidth() const { return W - 100; }
+
     void fillColumn()
     {
-        auto& column = view().add<TextColumn>(app, W - 100, W - 350);
+        auto& column = view().add<TextColumn>(app, columnWidth(), W - 350);
         const auto addSection = [&](const char* key, std::string heading, const char* picture, double gap) {
             const Rect line = column.append(std::move(heading), app._helveticaBold, fontSize, gap);
-            column.addPicture(sheet_[picture], {line.x - 60, line.center().y});
+            column.addPicture(sheet_[picture], {line.x - 62, line.center().y});
             if (txtPath_)
                 column.append(app.text(*txtPath_, key), app._helvetica, fontSize, 6);
         };
-        addSection("pedagogia", allToUpper(app.text(headings, "pedagogia")), "glasses", 12);
+        addSection("pedagogia", allToUpper(app.text(headings, "pedagogia")), "glasses", 24);
         addSection("whatElse", app.text(headings, "whatElse"), "book", 60);
     }
 

@@ -6,11 +6,17 @@ namespace {
 constexpr double reachBelowCenter = 190;
 constexpr double bottomMargin = 50;
 constexpr Color ink = engine::rgb(62, 62, 61);
+constexpr Color paper = engine::rgb(255, 250, 240);
+
+double columnHeight(const App& app)
+{
+    return app._centerY + reachBelowCenter - TextColumn::top;
+}
 
 } // namespace
 
 TextColumn::TextColumn(engine::Stage& stage, const App& app, double width, double textWidth)
-    : Scroller(stage, {width, app._centerY + reachBelowCenter - top}, engine::Axis::vertical),
+    : Scroller(stage, {width, columnHeight(app)}, engine::Axis::vertical),
       textWidth_(textWidth),
       align_(app.rtl ? engine::Align::right : engine::Align::left),
       pictures_(content().add<Group>())
@@ -31,6 +37,11 @@ Rect TextColumn::append(std::string text, const std::string& font, double fontSi
 void TextColumn::addPicture(Picture picture, Place place)
 {
     addImage(pictures_, std::move(picture), place);
+}
+
+void addColumnPaper(Group& parent, const App& app, double width)
+{
+    addRect(parent, {width, columnHeight(app)}, paper, app.top(TextColumn::top), 24);
 }
 
 } // namespace app

@@ -26,4 +26,7 @@ private:
     double end_ = 0;
 };
 
+/// A sheet of paper to lie behind a column of that width, so that its texts scroll out of sight at an edge.
+void addColumnPaper(Group& parent, const App& app, double width);
+
 } // namespace app
