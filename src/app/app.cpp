@@ -1,6 +1,8 @@
 #include "app/app.hpp"
 
+#include "app/lib/advertising.hpp"
 #include "app/lib/helpers.hpp"
+#include "app/lib/myNotifications.hpp"
 #include "app/scenes.hpp"
 
 #include <nlohmann/json.hpp>
@@ -27,11 +29,17 @@ void App::start()
 {
     device.log.write("language::::" + language);
     isRTL();
+    reportInstall(device);
     loadAnalytics();
     loadFonts();
     if (device.info.isAndroid())
         enableKeyListener();
     handleLaunchNotification();
+    const auto onConnected = [this] {
+        registerForNotifications(*this);
+        device.log.write("in cbnot");
+    };
+    checkInternet(*this, onConnected, "splash");
     enterSplash();
 }
 

@@ -35,6 +35,7 @@ public:
     std::string text(const std::string& table, const std::string& key, const std::string& code) const;
     /// Sets `rtl` from `language`, on iOS only.
     void isRTL();
+    void hideKeyboard() { stage.textInput.endEditing(); }
 
     /// Plays a system sound, unless sounds are switched off.
     void playEffect(const std::string& sound);

@@ -10,6 +10,9 @@ void defineScenes(App& app)
 
     defineHub(app);
     defineParentalGate(app);
+    defineOptionsOverlay(app);
+    defineRatePrompt(app);
+    defineSignUp(app);
 
     definePrizeScenes(app);
     defineLevelUpOverlays(app);

@@ -51,6 +51,9 @@ void defineGameInformation(App& app);
 
 void defineHub(App& app);
 void defineParentalGate(App& app);
+void defineOptionsOverlay(App& app);
+void defineRatePrompt(App& app);
+void defineSignUp(App& app);
 
 void definePrizeScenes(App& app);
 void defineLevelUpOverlays(App& app);

@@ -3,8 +3,11 @@
 #include "device/analytics.hpp"
 #include "device/config.hpp"
 #include "device/documents.hpp"
+#include "device/keyboard.hpp"
 #include "device/launcher.hpp"
 #include "device/log.hpp"
+#include "device/network.hpp"
+#include "device/pushService.hpp"
 #include "device/speaker.hpp"
 
 namespace device {
@@ -34,6 +37,9 @@ struct Device {
     Speaker& speaker;
     Launcher& launcher;
     Analytics& analytics;
+    Network& network;
+    PushService& push;
+    Keyboard& keyboard;
 };
 
 /// The app's code for a POSIX locale's language: "he_IL.UTF-8" gives "iw". It holds letters only.

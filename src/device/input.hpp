@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <variant>
 
 namespace device {
@@ -20,6 +21,11 @@ struct Shaken {};
 /// The window has lost what was painted into it.
 struct Exposed {};
 
-using Input = std::variant<FingerInput, BackKeyReleased, Shaken, Exposed>;
+struct TextTyped {
+    std::string text;
+};
+enum class EditKey { backspace, forwardDelete, left, right, done };
+
+using Input = std::variant<FingerInput, BackKeyReleased, Shaken, Exposed, TextTyped, EditKey>;
 
 } // namespace device

@@ -91,4 +91,14 @@ void MainLoop::handle(device::Shaken /*input*/)
     stage_.shake();
 }
 
+void MainLoop::handle(const device::TextTyped& input)
+{
+    stage_.textInput.type(input.text);
+}
+
+void MainLoop::handle(device::EditKey key)
+{
+    stage_.textInput.press(key);
+}
+
 } // namespace engine

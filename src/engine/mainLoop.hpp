@@ -25,6 +25,8 @@ private:
     void handle(const device::FingerInput& input);
     void handle(device::BackKeyReleased /*input*/);
     void handle(device::Shaken /*input*/);
+    void handle(const device::TextTyped& input);
+    void handle(device::EditKey key);
     void handle(device::Exposed /*input*/) { renderer_.invalidate(); }
 
     Stage& stage_;

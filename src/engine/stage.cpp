@@ -40,6 +40,7 @@ void Stage::step()
 {
     scenes.carryOutRequests();
     clock.step([this] { scenes.carryOutRequests(); });
+    textInput.sweep();
     scenes.sweep();
     root.sweep();
 }

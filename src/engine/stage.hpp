@@ -5,6 +5,7 @@
 #include "engine/mixer.hpp"
 #include "engine/random.hpp"
 #include "engine/sceneManager.hpp"
+#include "engine/textInput.hpp"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ public:
     Library library;
     Fonts fonts;
     TouchRouter touches;
+    TextInput textInput{device.keyboard};
     /// What is added here lies above every scene and overlay.
     Group root;
     SceneManager scenes;

@@ -94,6 +94,15 @@ void tap(Harness& harness, Arguments& arguments)
     harness.tap(at);
 }
 
+void answer(Harness& harness, Arguments& arguments)
+{
+    const double status = arguments.number();
+    arguments.end();
+    if (status < 0 || status > 999 || status != std::trunc(status))
+        throw std::invalid_argument("that is no status");
+    harness.answer(static_cast<int>(status));
+}
+
 void shot(Harness& harness, Arguments& arguments)
 {
     const std::string file = arguments.rest();
@@ -158,6 +167,9 @@ Json runCommand(Harness& harness, const std::string& line)
         {"tap", tap},
         {"back", press<&Harness::back>},
         {"shake", press<&Harness::shake>},
+        {"type", [](Harness& played, Arguments& arguments) { played.type(arguments.rest()); }},
+        {"answer", answer},
+        {"token", [](Harness& played, Arguments& arguments) { played.deliverToken(arguments.rest()); }},
         {"enter", open<&Harness::enter>},
         {"overlay", open<&Harness::showOverlay>},
         {"look", [](Harness&, Arguments& arguments) { arguments.end(); }},

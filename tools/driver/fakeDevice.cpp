@@ -44,6 +44,7 @@ TemporaryFolder::~TemporaryFolder()
 
 FakeDevice::FakeDevice(const Options& options)
     : documents_(options.documents.empty() ? freshFolder_.path() : fs::absolute(options.documents), *this),
+      network_(options.online, std::bind_front(&FakeDevice::recordRequest, this)),
       device_{.info = infoFor(options),
               .config = configFor(options),
               .resources = device::findResources(),
@@ -51,7 +52,10 @@ FakeDevice::FakeDevice(const Options& options)
               .documents = documents_,
               .speaker = *this,
               .launcher = *this,
-              .analytics = *this}
+              .analytics = *this,
+              .network = network_,
+              .push = network_,
+              .keyboard = *this}
 {
 }
 
@@ -104,6 +108,11 @@ void FakeDevice::openMail(const device::Mail& mail)
                     {"subject", mail.subject},
                     {"body", mail.body},
                     {"attachment", shortened(mail.attachment)}});
+}
+
+void FakeDevice::recordRequest(const device::Request& request)
+{
+    record("http", {{"method", request.method}, {"url", request.url}, {"body", request.body}});
 }
 
 } // namespace driver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/device.hpp"
+#include "driver/fakeNetwork.hpp"
 
 #include <array>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,8 @@ struct Options {
     /// Empty for a fresh folder, which is removed afterwards.
     std::filesystem::path documents;
     std::uint64_t seed = 1;
+    /// The connectivity probe connects.
+    bool online = false;
     /// Laid over "config.json".
     Json config = Json::object();
 };
@@ -45,11 +48,14 @@ private:
 class FakeDevice : private device::Log,
                    private device::Speaker,
                    private device::Launcher,
+                   private device::Keyboard,
                    private device::Analytics {
 public:
     explicit FakeDevice(const Options& options);
 
     device::Device& device() { return device_; }
+    FakeNetwork& network() { return network_; }
+    bool isKeyboardOpen() const { return isKeyboardOpen_; }
     /// What happened since the last call.
     std::vector<Event> takeEvents() { return std::exchange(events_, {}); }
     std::vector<std::string> looping() const;
@@ -83,12 +89,18 @@ private:
 
     void init(const std::string& /*key*/) override {}
     void logEvent(const std::string& name) override { record("analytics", name); }
+    void reportInstall(const std::string& socialId) override { write("install report: " + socialId); }
+
+    void setKeyboardOpen(bool open) override { isKeyboardOpen_ = open; }
+    void recordRequest(const device::Request& request);
 
     std::vector<Event> events_;
     std::vector<std::string> missing_;
     std::array<Channel, channelCount> channels_;
     TemporaryFolder freshFolder_;
     device::Documents documents_;
+    FakeNetwork network_;
+    bool isKeyboardOpen_ = false;
     device::Device device_;
 };
 

@@ -49,6 +49,7 @@ Harness::Harness(const Options& options)
 {
     app.start();
     stage.step();
+    fake.network().endProbes();
 }
 
 void Harness::wait(double milliseconds)
@@ -75,6 +76,30 @@ void Harness::back()
 void Harness::shake()
 {
     stage.shake();
+    stage.step();
+}
+
+void Harness::type(const std::string& text)
+{
+    stage.textInput.type(text);
+    stage.step();
+}
+
+void Harness::press(device::EditKey key)
+{
+    stage.textInput.press(key);
+    stage.step();
+}
+
+void Harness::answer(int status, const std::string& text)
+{
+    fake.network().answer({status, text});
+    stage.step();
+}
+
+void Harness::deliverToken(const std::string& token)
+{
+    fake.network().deliver({device::Notification::remoteRegistration, token});
     stage.step();
 }
 

@@ -37,6 +37,12 @@ public:
     void tap(Point at);
     void back();
     void shake();
+    /// Into the text field being edited.
+    void type(const std::string& text);
+    void press(device::EditKey key);
+    /// Answers every open request; 0 is "no connection".
+    void answer(int status, const std::string& text = "");
+    void deliverToken(const std::string& token);
     void enter(const std::string& scene, engine::Parameters parameters = {});
     void showOverlay(const std::string& scene, engine::Parameters parameters = {});
 

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr auto usage = "usage: kivo-drive [--screen 1200x800] [--platform Android|iOS] [--language en] "
-                       "[--store google] [--documents DIR] [--seed N]";
+                       "[--store google] [--documents DIR] [--seed N] [--online]";
 
 void setScreen(driver::Options& options, const std::string& size)
 {
@@ -39,6 +39,8 @@ driver::Options parseOptions(const std::vector<std::string>& words)
             options.documents = value();
         else if (*word == "--seed")
             options.seed = std::stoull(value());
+        else if (*word == "--online")
+            options.online = true;
         else
             throw std::invalid_argument(usage);
     }

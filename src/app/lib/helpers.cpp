@@ -26,6 +26,11 @@ std::string allToUpper(std::string text)
     return text;
 }
 
+std::string toJsonString(const std::string& text)
+{
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void printTable(device::Log& log, const nlohmann::json& table, const std::string& prefix)
 {
     if (!table.is_structured())

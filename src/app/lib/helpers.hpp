@@ -11,6 +11,9 @@ namespace app {
 std::string firstToUpper(std::string text);
 std::string allToUpper(std::string text);
 
+/// In double quotes, and escaped as JSON requires.
+std::string toJsonString(const std::string& text);
+
 /// Binds a function's first argument.
 template <class Function, class Argument>
 auto curry1(Function function, Argument first)

@@ -55,7 +55,11 @@ fs::path findResources()
 
 void ConsoleLog::write(const std::string& line)
 {
-    std::cerr << line + '\n';
+    // A server's answer is logged, and must not be able to steer the terminal.
+    std::string plain = line;
+    std::ranges::replace_if(
+        plain, [](unsigned char byte) { return byte < ' ' && byte != '\n'; }, ' ');
+    std::cerr << plain + '\n';
 }
 
 Desktop::Desktop()
@@ -66,13 +70,18 @@ Desktop::Desktop()
       speaker_(log_),
       launcher_(config_, log_, [this] { window_.close(); }),
       analytics_(log_),
-      device_{describe(), config_, resources_, log_, documents_, speaker_, launcher_, analytics_}
+      network_(log_),
+      push_(config_.text("pushToken")),
+      device_{describe(), config_,    resources_, log_,  documents_, speaker_,
+              launcher_,  analytics_, network_,   push_, window_}
 {
 }
 
 void Desktop::poll()
 {
     launcher_.poll();
+    network_.poll();
+    push_.poll();
 }
 
 Info Desktop::describe()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/desktop/configuredPush.hpp"
+#include "device/desktop/curlNetwork.hpp"
 #include "device/desktop/sdlSpeaker.hpp"
 #include "device/desktop/systemLauncher.hpp"
 #include "device/desktop/window.hpp"
@@ -22,6 +24,7 @@ public:
 
     void init(const std::string& /*key*/) override { log_.write("analytics: started"); }
     void logEvent(const std::string& name) override { log_.write("analytics: " + name); }
+    void reportInstall(const std::string& socialId) override { log_.write("install report: " + socialId); }
 
 private:
     Log& log_;
@@ -48,6 +51,8 @@ private:
     SdlSpeaker speaker_;
     SystemLauncher launcher_;
     LoggedAnalytics analytics_;
+    CurlNetwork network_;
+    ConfiguredPush push_;
     Device device_;
 };
 

@@ -1,6 +1,7 @@
 #include "device/desktop/window.hpp"
 
 #include <SDL.h>
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace device {
@@ -40,6 +41,16 @@ std::optional<SDL_Rect> configuredBounds(const Config& config)
     if (!size.is_array() || size.size() != 2 || !std::all_of(size.begin(), size.end(), isSide))
         throw std::runtime_error("\"window\" of config.json must be null or [width, height]");
     return SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size[0], size[1]};
+}
+
+std::optional<Input> editKey(SDL_Keycode key)
+{
+    static const std::map<SDL_Keycode, EditKey> keys{
+        {SDLK_BACKSPACE, EditKey::backspace}, {SDLK_DELETE, EditKey::forwardDelete},
+        {SDLK_LEFT, EditKey::left},           {SDLK_RIGHT, EditKey::right},
+        {SDLK_RETURN, EditKey::done},         {SDLK_KP_ENTER, EditKey::done}};
+    const auto found = keys.find(key);
+    return found == keys.end() ? std::nullopt : std::optional<Input>(found->second);
 }
 
 } // namespace
@@ -96,6 +107,14 @@ std::vector<Input> Window::waitForInput(int milliseconds)
     return inputs;
 }
 
+void Window::setKeyboardOpen(bool open)
+{
+    if (open)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 std::optional<Input> Window::translate(const SDL_Event& event)
 {
     switch (event.type) {
@@ -119,7 +138,11 @@ std::optional<Input> Window::translate(const SDL_Event& event)
             return FingerInput{TouchPhase::moved, double(event.motion.x), double(event.motion.y),
                                mouseFinger};
         break;
+    case SDL_TEXTINPUT:
+        return TextTyped{event.text.text};
     case SDL_KEYDOWN:
+        if (SDL_IsTextInputActive() == SDL_TRUE)
+            return editKey(event.key.keysym.sym);
         if (event.key.keysym.sym == SDLK_SPACE && event.key.repeat == 0)
             return Shaken{};
         break;

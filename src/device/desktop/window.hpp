@@ -2,6 +2,7 @@
 
 #include "device/config.hpp"
 #include "device/input.hpp"
+#include "device/keyboard.hpp"
 
 #include <optional>
 #include <vector>
@@ -26,11 +27,11 @@ struct Framebuffer {
     int stride;
 };
 
-class Window {
+class Window : public Keyboard {
 public:
     /// Fills the screen unless the configuration gives a size. Throws a message for the user on failure.
     explicit Window(const Config& config);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -42,6 +43,8 @@ public:
     std::vector<Input> waitForInput(int milliseconds);
     bool isClosed() const { return closed_; }
     void close() { closed_ = true; }
+
+    void setKeyboardOpen(bool open) override;
 
 private:
     std::optional<Input> translate(const SDL_Event& event);

@@ -55,6 +55,22 @@ void Text::setFontSize(double size)
         fit();
 }
 
+double Text::caretAt(std::size_t index) const
+{
+    PangoRectangle caret;
+    pango_layout_get_cursor_pos(layout_.get(), static_cast<int>(index), &caret, nullptr);
+    return toRect(caret).x;
+}
+
+std::size_t Text::indexAt(double distance) const
+{
+    int index = 0;
+    int charactersFurther = 0;
+    pango_layout_xy_to_index(layout_.get(), pango_units_from_double(distance), 0, &index, &charactersFurther);
+    const char* shown = pango_layout_get_text(layout_.get());
+    return g_utf8_offset_to_pointer(shown + index, charactersFurther) - shown;
+}
+
 void Text::paint(cairo_t* context, const Brush& brush) const
 {
     brush.setColor(context, style_.color);

@@ -32,6 +32,10 @@ public:
     void setColor(Color color);
     void setFontSize(double size);
 
+    // For a text of one line: between a caret's place in bytes and its distance from the left end.
+    double caretAt(std::size_t index) const;
+    std::size_t indexAt(double distance) const;
+
     Size size() const override { return size_; }
     Rect inkArea() const override { return ink_; }
     void paint(cairo_t* context, const Brush& brush) const override;
