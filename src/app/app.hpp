@@ -79,6 +79,9 @@ public:
     bool _isOverlay = false;
     bool _pressedOnce = false;
 
+    /// Of two items that meet in the coordination game, the one that is told of it answers, not the other.
+    bool isSoundTarget = false;
+
 private:
     void loadAnalytics();
     void loadFonts();

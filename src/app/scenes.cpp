@@ -20,6 +20,13 @@ void defineScenes(App& app)
     defineGamesMenu(app);
     defineComingSoon(app);
 
+    defineCoordinationMenu(app);
+    defineCoordinationGame(app);
+
+    definePuzzle(app);
+    definePuzzleLevel3(app);
+    definePuzzleBench(app);
+
     defineCountingGame(app);
     defineCountingTestOverlay(app);
 

@@ -23,6 +23,7 @@ inline constexpr auto gallery = "prizes/scenePrizes";
 
 inline constexpr auto gamesMenu = "zavu/sceneMenu";
 inline constexpr auto boingMenu = "zavu/boing/sceneMenu";
+inline constexpr auto boing = "zavu/boing/sceneMain";
 inline constexpr auto draw = "zavu/draw/scenePlay";
 inline constexpr auto drawHelp = "zavu/draw/sceneIntro";
 inline constexpr auto drawLevelUp = "zavu/draw/sceneProgress";
@@ -60,6 +61,13 @@ void defineLevelUpOverlays(App& app);
 
 void defineGamesMenu(App& app);
 void defineComingSoon(App& app);
+
+void defineCoordinationMenu(App& app);
+void defineCoordinationGame(App& app);
+
+void definePuzzle(App& app);
+void definePuzzleLevel3(App& app);
+void definePuzzleBench(App& app);
 
 void defineCountingGame(App& app);
 void defineCountingTestOverlay(App& app);

@@ -21,6 +21,8 @@ struct Info {
     std::string identifier;
     int pixelWidth = 0;
     int pixelHeight = 0;
+    /// When the app was started, in seconds since 1970.
+    std::uint64_t startTime = 0;
 
     /// What the configuration says of the device; the rest is the caller's to fill in.
     static Info from(const Config& config);

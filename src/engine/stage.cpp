@@ -45,4 +45,9 @@ void Stage::step()
     root.sweep();
 }
 
+std::uint64_t Stage::timeInSeconds() const
+{
+    return device.info.startTime + static_cast<std::uint64_t>(clock.now() / 1000);
+}
+
 } // namespace engine

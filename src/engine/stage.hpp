@@ -45,6 +45,9 @@ public:
     /// Advances the clock by one step and frees what was removed.
     void step();
 
+    /// The current time in whole seconds since 1970, as the clock has kept it.
+    std::uint64_t timeInSeconds() const;
+
     std::uint64_t newNodeId() { return ++nodeCount_; }
 };
 

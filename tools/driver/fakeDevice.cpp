@@ -23,6 +23,7 @@ device::Info infoFor(const Options& options)
     info.identifier = "0123456789abcdef0123456789abcdef";
     info.pixelWidth = options.width;
     info.pixelHeight = options.height;
+    info.startTime = options.seed; // So that the seed also varies what is dealt by the time.
     return info;
 }
 

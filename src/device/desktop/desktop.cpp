@@ -1,6 +1,7 @@
 #include "device/desktop/desktop.hpp"
 
 #include <algorithm>
+#include <ctime>
 #include <iostream>
 #include <random>
 
@@ -92,6 +93,7 @@ Info Desktop::describe()
     const Framebuffer screen = window_.framebuffer();
     info.pixelWidth = screen.width;
     info.pixelHeight = screen.height;
+    info.startTime = static_cast<std::uint64_t>(std::time(nullptr));
     return info;
 }
 
