@@ -13,8 +13,10 @@ void defineScenes(App& app)
     defineOptionsOverlay(app);
     defineRatePrompt(app);
     defineSignUp(app);
+    defineParentsPages(app);
 
     definePrizeScenes(app);
+    defineGallery(app);
     defineLevelUpOverlays(app);
 
     defineGamesMenu(app);

@@ -55,8 +55,10 @@ void defineParentalGate(App& app);
 void defineOptionsOverlay(App& app);
 void defineRatePrompt(App& app);
 void defineSignUp(App& app);
+void defineParentsPages(App& app);
 
 void definePrizeScenes(App& app);
+void defineGallery(App& app);
 void defineLevelUpOverlays(App& app);
 
 void defineGamesMenu(App& app);

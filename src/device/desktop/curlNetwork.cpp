@@ -27,29 +27,29 @@ std::size_t keepText(char* bytes, std::size_t /*one*/, std::size_t count, void* 
 
 } // namespace
 
-struct CurlNetwork::Session {
+struct CurlNetwork::Client {
     CurlLibrary curl;
     std::unique_ptr<CURLM, decltype(curl.multiCleanup)> multi{curl.multiInit(), curl.multiCleanup};
 };
 
 struct CurlNetwork::Transfer {
-    const Session& session;
+    const Client& client;
     std::function<void(bool completed, const Answer&)> onEnd;
     std::string text;
-    CURL* easy = session.curl.easyInit();
+    CURL* easy = client.curl.easyInit();
 
     ~Transfer()
     {
-        session.curl.multiRemoveHandle(session.multi.get(), easy);
-        session.curl.easyCleanup(easy);
+        client.curl.multiRemoveHandle(client.multi.get(), easy);
+        client.curl.easyCleanup(easy);
     }
 
-    void set(CURLoption option, auto value) const { session.curl.easySetopt(easy, option, value); }
+    void set(CURLoption option, auto value) const { client.curl.easySetopt(easy, option, value); }
 
     int status() const
     {
         long code = 0;
-        session.curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        client.curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         return static_cast<int>(code);
     }
 };
@@ -92,18 +92,18 @@ void CurlNetwork::poll()
 CurlNetwork::Transfer* CurlNetwork::start(const std::string& url, std::chrono::milliseconds timeLimit,
                                           std::function<void(bool completed, const Answer&)> onEnd)
 {
-    if (isWebAddress(url) && !session_) {
+    if (isWebAddress(url) && !client_) {
         if (const auto curl = CurlLibrary::load())
-            session_ = std::make_unique<Session>(*curl);
+            client_ = std::make_unique<Client>(*curl);
         else
             log_.write("network: cannot load libcurl");
     }
-    if (!isWebAddress(url) || !session_) {
+    if (!isWebAddress(url) || !client_) {
         dueHandlers_.emplace_back(std::bind_front(std::move(onEnd), false, Answer{}));
         return nullptr;
     }
 
-    Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(*session_, std::move(onEnd)));
+    Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(*client_, std::move(onEnd)));
     transfer.set(CURLOPT_URL, url.c_str());
     transfer.set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
     transfer.set(CURLOPT_WRITEFUNCTION, &keepText);
@@ -111,16 +111,16 @@ CurlNetwork::Transfer* CurlNetwork::start(const std::string& url, std::chrono::m
     transfer.set(CURLOPT_FORBID_REUSE, 1L);
     // Otherwise a transfer that runs out of time waits for its name look-up, and the screen with it.
     transfer.set(CURLOPT_QUICK_EXIT, 1L);
-    session_->curl.multiAddHandle(session_->multi.get(), transfer.easy);
+    client_->curl.multiAddHandle(client_->multi.get(), transfer.easy);
     return &transfer;
 }
 
 void CurlNetwork::collectEnded()
 {
-    const CurlLibrary& curl = session_->curl;
+    const CurlLibrary& curl = client_->curl;
     int remaining = 0;
-    curl.multiPerform(session_->multi.get(), &remaining);
-    while (const CURLMsg* message = curl.multiInfoRead(session_->multi.get(), &remaining)) {
+    curl.multiPerform(client_->multi.get(), &remaining);
+    while (const CURLMsg* message = curl.multiInfoRead(client_->multi.get(), &remaining)) {
         const auto found = std::ranges::find(transfers_, message->easy_handle, &Transfer::easy);
         Transfer& transfer = **found;
         const CURLcode result = message->data.result;

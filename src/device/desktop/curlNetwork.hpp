@@ -24,7 +24,7 @@ public:
     void poll();
 
 private:
-    struct Session;
+    struct Client;
     struct Transfer;
 
     /// Null, with the failure on its way to the handler, where no transfer can be made to the address.
@@ -34,7 +34,7 @@ private:
 
     Log& log_;
     std::chrono::milliseconds requestTimeLimit_;
-    std::unique_ptr<Session> session_;
+    std::unique_ptr<Client> client_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
     std::vector<std::function<void()>> dueHandlers_;
 };
