@@ -15,6 +15,13 @@ void defineScenes(App& app)
     defineSignUp(app);
     defineParentsPages(app);
 
+    defineStoryMenu(app);
+    defineStorySplash(app);
+    defineStoryMaker(app);
+    defineStoryIntro(app);
+    defineFinishedStory(app);
+    defineStoryLanguagePicker(app);
+
     definePrizeScenes(app);
     defineGallery(app);
     defineLevelUpOverlays(app);

@@ -38,6 +38,7 @@ inline constexpr auto memoryPrize = "zavu/memory/scenePrize";
 
 inline constexpr auto flashcardsMenu = "flashcards/sceneMenu";
 inline constexpr auto storyMenu = "story/menuStory";
+inline constexpr auto storySplash = "story/shake/sceneSplash";
 inline constexpr auto utilitiesMenu = "utilities/menuUtilities";
 } // namespace scenes
 
@@ -56,6 +57,13 @@ void defineOptionsOverlay(App& app);
 void defineRatePrompt(App& app);
 void defineSignUp(App& app);
 void defineParentsPages(App& app);
+
+void defineStoryMenu(App& app);
+void defineStorySplash(App& app);
+void defineStoryMaker(App& app);
+void defineStoryIntro(App& app);
+void defineFinishedStory(App& app);
+void defineStoryLanguagePicker(App& app);
 
 void definePrizeScenes(App& app);
 void defineGallery(App& app);

@@ -9,6 +9,7 @@
 #include "device/network.hpp"
 #include "device/pushService.hpp"
 #include "device/speaker.hpp"
+#include "device/vibrator.hpp"
 
 namespace device {
 
@@ -37,6 +38,7 @@ struct Device {
     Log& log;
     Documents& documents;
     Speaker& speaker;
+    Vibrator& vibrator;
     Launcher& launcher;
     Analytics& analytics;
     Network& network;

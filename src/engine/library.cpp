@@ -1,5 +1,6 @@
 #include "engine/library.hpp"
 
+#include "engine/display/displayList.hpp"
 #include "engine/pictures/texture.hpp"
 
 #include <array>
@@ -71,8 +72,18 @@ Picture Library::image(const std::string& path)
     return {path};
 }
 
+void Library::saveSnapshot(const Node& node, const std::string& name)
+{
+    if (device_.documents.write(name, snapshotPng(node, usesTwins_ ? 2 : 1)))
+        outdatedDocuments_.erase(name);
+    else
+        outdatedDocuments_.insert(name);
+}
+
 std::optional<Picture> Library::document(const std::string& name)
 {
+    if (outdatedDocuments_.contains(name))
+        return std::nullopt;
     Surface pixels = Surface::load(device_.documents.pathOf(name));
     if (!pixels)
         return std::nullopt;

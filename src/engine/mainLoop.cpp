@@ -33,6 +33,7 @@ void MainLoop::run()
             std::visit([this](const auto& event) { handle(event); }, input);
         if (!inputs.empty())
             quietFrames_ = 0;
+        pollAccelerometer();
         desktop_.poll();
         stage_.scenes.carryOutRequests();
         if (stepIsDue)
@@ -49,7 +50,9 @@ double MainLoop::lag() const
 int MainLoop::timeToWait() const
 {
     const double sleep = quietFrames_ < framesBeforeSleep ? 0 : stage_.clock.timeToNextEvent();
-    const double time = std::clamp(sleep, Clock::stepTime, longestSleep) - lag();
+    const double longest =
+        desktop_.accelerometer().isRunning() ? device::SdlAccelerometer::readingInterval : longestSleep;
+    const double time = std::clamp(sleep, Clock::stepTime, longest) - lag();
     return static_cast<int>(std::ceil(std::max(time, 0.0)));
 }
 
@@ -60,6 +63,13 @@ void MainLoop::catchUp()
         quietFrames_ = 0;
     for (std::int64_t i = 0; i < steps; ++i)
         stage_.step();
+}
+
+void MainLoop::pollAccelerometer()
+{
+    desktop_.accelerometer().setWanted(!stage_.shakeListeners.isEmpty());
+    if (desktop_.accelerometer().pollShake())
+        stage_.shake();
 }
 
 void MainLoop::paint()

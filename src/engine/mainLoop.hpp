@@ -20,6 +20,7 @@ private:
     double lag() const;
     int timeToWait() const;
     void catchUp();
+    void pollAccelerometer();
     void paint();
 
     void handle(const device::FingerInput& input);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -58,6 +59,11 @@ public:
     {
         std::erase_if(entries_, [](const Entry& entry) { return !entry.owner; });
         entries_.push_back({owner, std::move(listener)});
+    }
+
+    bool isEmpty() const
+    {
+        return std::ranges::all_of(entries_, [](const Entry& entry) { return !entry.owner; });
     }
 
     void notify(Arguments... arguments) const

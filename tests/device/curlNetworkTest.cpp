@@ -77,6 +77,7 @@ TEST_F(RealNetwork, CarriesTheAppsThreeRequestsByteForByte)
                              .log = *this,
                              .documents = rest.documents,
                              .speaker = rest.speaker,
+                             .vibrator = rest.vibrator,
                              .launcher = rest.launcher,
                              .analytics = rest.analytics,
                              .network = network,

@@ -52,6 +52,7 @@ FakeDevice::FakeDevice(const Options& options)
               .log = *this,
               .documents = documents_,
               .speaker = *this,
+              .vibrator = *this,
               .launcher = *this,
               .analytics = *this,
               .network = network_,

@@ -47,6 +47,7 @@ private:
 /// A device that does nothing but record what it is asked. A sound that does not loop ends at once.
 class FakeDevice : private device::Log,
                    private device::Speaker,
+                   private device::Vibrator,
                    private device::Launcher,
                    private device::Keyboard,
                    private device::Analytics {
@@ -81,6 +82,8 @@ private:
     void pause(int channel) override { channels_.at(channel).paused = true; }
     void setVolume(int channel, double volume) override { channels_.at(channel).volume = volume; }
     bool isBusy(int channel) const override { return !channels_.at(channel).loop.empty(); }
+
+    void vibrate() override { record("vibrate", true); }
 
     void openUrl(const std::string& url) override { record("url", url); }
     void openStore(const device::StorePage& page) override;

@@ -73,8 +73,8 @@ Desktop::Desktop()
       analytics_(log_),
       network_(log_),
       push_(config_.text("pushToken")),
-      device_{describe(), config_,    resources_, log_,  documents_, speaker_,
-              launcher_,  analytics_, network_,   push_, window_}
+      device_{describe(), config_,   resources_, log_,     documents_, speaker_,
+              vibrator_,  launcher_, analytics_, network_, push_,      window_}
 {
 }
 

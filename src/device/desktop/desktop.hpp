@@ -2,6 +2,7 @@
 
 #include "device/desktop/configuredPush.hpp"
 #include "device/desktop/curlNetwork.hpp"
+#include "device/desktop/sdlMotion.hpp"
 #include "device/desktop/sdlSpeaker.hpp"
 #include "device/desktop/systemLauncher.hpp"
 #include "device/desktop/window.hpp"
@@ -37,6 +38,7 @@ public:
 
     Device& device() { return device_; }
     Window& window() { return window_; }
+    SdlAccelerometer& accelerometer() { return accelerometer_; }
     /// Looks after what goes on outside the program; call it once a frame.
     void poll();
 
@@ -49,6 +51,8 @@ private:
     Window window_;
     Documents documents_;
     SdlSpeaker speaker_;
+    SdlVibrator vibrator_;
+    SdlAccelerometer accelerometer_;
     SystemLauncher launcher_;
     LoggedAnalytics analytics_;
     CurlNetwork network_;
