@@ -5,6 +5,8 @@
 namespace app {
 namespace {
 
+/// A wider heading would run into the fire.
+constexpr double headingWidth = 264;
 constexpr Size pictureSize{350, 200};
 /// From the centre, in the order of the stages.
 constexpr std::array<Point, story::stages.size()> picturePlaces{
@@ -20,9 +22,8 @@ private:
         addPage();
         addImage(view(), mainFrame("fire"), center(140, -80)).alpha = 0.8;
         addPhrase();
-        const std::string heading = allToUpper(app.text(story::_txt, "yourstory"));
-        addText(view(), heading, {app._chalkboardBold, 40, _myColors.negro.withAlpha(0.2)}, center(3, -75));
-        addText(view(), heading, {app._chalkboardBold, 40, _myColors.azul}, center(0, -80));
+        addHeading(_myColors.negro.withAlpha(0.2), center(3, -75));
+        addHeading(_myColors.azul, center(0, -80));
         addCornerButtons();
     }
 
@@ -40,6 +41,12 @@ private:
     {
         if (phase == Phase::did)
             removeSelf();
+    }
+
+    void addHeading(Color color, Point place)
+    {
+        addText(view(), allToUpper(app.text(story::_txt, "yourstory")),
+                {.font = app._chalkboardBold, .size = 40, .color = color, .maxWidth = headingWidth}, place);
     }
 
     void addKeptCard(const std::string& file, Point place)
