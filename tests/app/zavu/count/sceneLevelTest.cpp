@@ -120,5 +120,14 @@ TEST(LevelUp, TheTimerOfAnOverlayThatWasLeftHidesNoLaterOne)
     EXPECT_EQ(player.overlay(), scenes::parentalGate);
 }
 
+TEST(CountingTestOverlay, ItsSwitchLogsItsStateAndClosesIt)
+{
+    Player player(scenes::count);
+    player.showOverlay("zavu/count/sceneOverlayCount");
+    player.tap("img/zavu/count/radioOff.png");
+    EXPECT_EQ(player.overlay(), "");
+    EXPECT_THAT(player.logs(), ElementsAre(AllOf(HasSubstr("Checkbox"), EndsWith("true"))));
+}
+
 } // namespace
 } // namespace tests
