@@ -25,13 +25,13 @@ private:
         }
         app._myData.increment("register/times");
         app._myData.save();
-        view().every(splashTime, [this] { enter(scenes::hub); }); // The hub cancels it.
+        hubTimer_ = view().after(splashTime, [this] { enter(scenes::hub); });
     }
 
-    void hide(Phase phase) override
+    void hide(Phase /*phase*/) override
     {
-        if (phase == Phase::did)
-            view().clear();
+        hubTimer_.cancel();
+        view().clear();
     }
 
     void addPicture()
@@ -47,6 +47,8 @@ private:
         addText(view(), app.text("sceneSplash_i18n", "title2"), {app.CHALKBOARD, 30, _myColors.grisOscuro},
                 center(0, 208));
     }
+
+    Task hubTimer_;
 };
 
 } // namespace

@@ -30,7 +30,7 @@ inline constexpr std::array<Level, 3> levels{{
     {.numerals = {19, 2, 14, 5, 11, 4, 15, 7, 20, 3, 8, 12, 16, 1, 17, 10, 6, 13, 9, 18},
      .rightPictures = {2, 3, 2, 3, 1, 1, 3, 1, 2, 1, 3, 2, 1, 3, 3, 2, 3, 1, 2, 1},
      .ballPositions = {{{-390, -196}, {30, -196}, {-180, 200}}},
-     .numberPosition = {300, 110}},
+     .numberPosition = {300, 135}},
 }};
 
 } // namespace app::counting
