@@ -5,7 +5,7 @@ APP_PACKAGES=(
     libsdl2-dev libsdl2-mixer-dev libpango1.0-dev libcairo2-dev libbox2d-dev libcurl4-openssl-dev
     nlohmann-json3-dev librsvg2-dev libpng-dev libpugixml-dev libstb-dev libmp3lame-dev espeak-ng flite
     fonts-sil-andika fonts-noto-core fonts-noto-cjk xdg-utils ca-certificates
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
 )
 TEST_PACKAGES=(clang-format clang-tidy xvfb xauth xdotool)
 

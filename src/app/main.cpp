@@ -3,13 +3,10 @@
 #include "engine/mainLoop.hpp"
 
 #include <iostream>
-#include <malloc.h>
 #include <random>
 
 int main()
 {
-    // A fixed threshold makes the allocator give a freed picture's memory back to the system.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     try {
         device::Desktop desktop;
         engine::Stage stage(desktop.device(), app::displayFor(desktop.device().info),

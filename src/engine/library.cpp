@@ -5,6 +5,7 @@
 
 #include <array>
 #include <fstream>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -41,7 +42,11 @@ Picture wholePicture(const std::string& name, const std::shared_ptr<Texture>& te
 
 } // namespace
 
-Library::Library(device::Device& device, bool usesTwins) : device_(device), usesTwins_(usesTwins) {}
+Library::Library(device::Device& device, bool usesTwins) : device_(device), usesTwins_(usesTwins)
+{
+    // A fixed threshold makes the allocator give a freed picture's memory back to the system.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
 
 const Json& Library::module(const std::string& name)
 {

@@ -14,6 +14,8 @@ public:
 
     /// Returns when the window is closed.
     void run();
+    /// Brings the window up to date with the stage.
+    void paint();
 
 private:
     /// How far the stage's clock is behind the real one, in milliseconds.
@@ -21,7 +23,6 @@ private:
     int timeToWait() const;
     void catchUp();
     void pollAccelerometer();
-    void paint();
 
     void handle(const device::FingerInput& input);
     void handle(device::BackKeyReleased /*input*/);

@@ -69,7 +69,7 @@ engine::Parameters parametersOf(const std::string& text)
 }
 
 template <void (Harness::*Open)(const std::string&, engine::Parameters)>
-void open(Harness& harness, Arguments& arguments)
+void openScene(Harness& harness, Arguments& arguments)
 {
     const std::string scene = arguments.word();
     const auto names = harness.stage.scenes.names();
@@ -101,6 +101,12 @@ void answer(Harness& harness, Arguments& arguments)
     if (status < 0 || status > 999 || status != std::trunc(status))
         throw std::invalid_argument("that is no status");
     harness.answer(static_cast<int>(status));
+}
+
+void paint(Harness& harness, Arguments& arguments)
+{
+    arguments.end();
+    harness.paint();
 }
 
 void shot(Harness& harness, Arguments& arguments)
@@ -170,9 +176,10 @@ Json runCommand(Harness& harness, const std::string& line)
         {"type", [](Harness& played, Arguments& arguments) { played.type(arguments.rest()); }},
         {"answer", answer},
         {"token", [](Harness& played, Arguments& arguments) { played.deliverToken(arguments.rest()); }},
-        {"enter", open<&Harness::enter>},
-        {"overlay", open<&Harness::showOverlay>},
+        {"enter", openScene<&Harness::enter>},
+        {"overlay", openScene<&Harness::showOverlay>},
         {"look", [](Harness&, Arguments& arguments) { arguments.end(); }},
+        {"paint", paint},
         {"shot", shot},
     };
     Arguments arguments(line);

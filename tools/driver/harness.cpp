@@ -17,6 +17,7 @@ Seen see(const engine::DisplayItem& item)
               transform.apply(node.size().center()),
               {node.size().width * std::hypot(transform.xx, transform.yx),
                node.size().height * std::hypot(transform.xy, transform.yy)}};
+    seen.ink = transform.boundsOf(node.inkArea());
     seen.alpha = item.brush.alpha * seen.color.alpha;
     for (const engine::Node* level = &node; level != nullptr; level = level->parent()) {
         seen.rotation += level->rotation;

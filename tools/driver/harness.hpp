@@ -14,6 +14,8 @@ struct Seen : engine::Description {
     Point at;
     /// Untrimmed, as scaled but not turned.
     engine::Size size;
+    /// Around all that it paints.
+    engine::Rect ink;
     double rotation = 0;
     double alpha = 1;
     bool scrolls = false;
