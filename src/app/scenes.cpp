@@ -47,6 +47,12 @@ void defineScenes(App& app)
 
     defineFlashcardsMenu(app);
     defineDecks(app);
+
+    defineUtilitiesMenu(app);
+    defineSleepAid(app);
+    defineSleepTimer(app);
+    defineVoiceRecorder(app);
+    defineOwnTune(app);
 }
 
 } // namespace app

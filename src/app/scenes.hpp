@@ -40,6 +40,7 @@ inline constexpr auto flashcardsMenu = "flashcards/sceneMenu";
 inline constexpr auto storyMenu = "story/menuStory";
 inline constexpr auto storySplash = "story/shake/sceneSplash";
 inline constexpr auto utilitiesMenu = "utilities/menuUtilities";
+inline constexpr auto sleepAid = "utilities/dozzle/sceneMain";
 } // namespace scenes
 
 /// Makes every scene known to the scene manager.
@@ -90,5 +91,11 @@ void defineDrawingHelp(App& app);
 
 void defineFlashcardsMenu(App& app);
 void defineDecks(App& app);
+
+void defineUtilitiesMenu(App& app);
+void defineSleepAid(App& app);
+void defineSleepTimer(App& app);
+void defineVoiceRecorder(App& app);
+void defineOwnTune(App& app);
 
 } // namespace app

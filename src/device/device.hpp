@@ -6,6 +6,7 @@
 #include "device/keyboard.hpp"
 #include "device/launcher.hpp"
 #include "device/log.hpp"
+#include "device/microphone.hpp"
 #include "device/network.hpp"
 #include "device/pushService.hpp"
 #include "device/speaker.hpp"
@@ -39,6 +40,7 @@ struct Device {
     Documents& documents;
     Speaker& speaker;
     Vibrator& vibrator;
+    Microphone& microphone;
     Launcher& launcher;
     Analytics& analytics;
     Network& network;

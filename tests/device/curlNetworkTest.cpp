@@ -78,6 +78,7 @@ TEST_F(RealNetwork, CarriesTheAppsThreeRequestsByteForByte)
                              .documents = rest.documents,
                              .speaker = rest.speaker,
                              .vibrator = rest.vibrator,
+                             .microphone = rest.microphone,
                              .launcher = rest.launcher,
                              .analytics = rest.analytics,
                              .network = network,

@@ -53,6 +53,7 @@ FakeDevice::FakeDevice(const Options& options)
               .documents = documents_,
               .speaker = *this,
               .vibrator = *this,
+              .microphone = microphone,
               .launcher = *this,
               .analytics = *this,
               .network = network_,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/device.hpp"
+#include "driver/fakeMicrophone.hpp"
 #include "driver/fakeNetwork.hpp"
 
 #include <array>
@@ -64,6 +65,8 @@ public:
     double volumeOf(const std::string& sound) const;
     /// Every line logged so far about a missing resource.
     const std::vector<std::string>& missing() const { return missing_; }
+
+    FakeMicrophone microphone;
 
 private:
     struct Channel {

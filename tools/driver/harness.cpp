@@ -48,6 +48,7 @@ Harness::Harness(const Options& options)
       stage(fake.device(), app::displayFor(fake.device().info), engine::Random(options.seed)),
       app(stage)
 {
+    fake.microphone.now = [this] { return stage.clock.now(); };
     app.start();
     stage.step();
     fake.network().endProbes();

@@ -69,12 +69,13 @@ Desktop::Desktop()
       window_(config_),
       documents_(userFolder("XDG_DATA_HOME", ".local/share"), log_),
       speaker_(log_),
+      microphone_(log_),
       launcher_(config_, log_, [this] { window_.close(); }),
       analytics_(log_),
       network_(log_),
       push_(config_.text("pushToken")),
-      device_{describe(), config_,   resources_, log_,     documents_, speaker_,
-              vibrator_,  launcher_, analytics_, network_, push_,      window_}
+      device_{describe(),  config_,   resources_, log_,     documents_, speaker_, vibrator_,
+              microphone_, launcher_, analytics_, network_, push_,      window_}
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/desktop/configuredPush.hpp"
 #include "device/desktop/curlNetwork.hpp"
+#include "device/desktop/sdlMicrophone.hpp"
 #include "device/desktop/sdlMotion.hpp"
 #include "device/desktop/sdlSpeaker.hpp"
 #include "device/desktop/systemLauncher.hpp"
@@ -53,6 +54,7 @@ private:
     SdlSpeaker speaker_;
     SdlVibrator vibrator_;
     SdlAccelerometer accelerometer_;
+    SdlMicrophone microphone_;
     SystemLauncher launcher_;
     LoggedAnalytics analytics_;
     CurlNetwork network_;
