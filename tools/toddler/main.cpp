@@ -34,22 +34,16 @@ int play(const driver::Options& options, int inputs, const std::filesystem::path
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int supervise(std::uint64_t seed, int inputs)
 {
-    if (argc != 3) {
-        std::cerr << "usage: kivo-toddler SEED INPUTS\n";
-        return 2;
-    }
-    const driver::Options options = optionsFor(std::strtoull(argv[1], nullptr, 10));
+    const driver::Options options = optionsFor(seed);
     const driver::TemporaryFolder folder;
     const auto scriptFile = folder.path() / "script";
 
     // A process of its own plays, so that this one can still print the script after a crash.
     const pid_t player = fork();
     if (player == 0)
-        std::exit(play(options, std::atoi(argv[2]), scriptFile));
+        std::exit(play(options, inputs, scriptFile));
     int status = 1;
     waitpid(player, &status, 0);
     if (status == 0)
@@ -58,4 +52,18 @@ int main(int argc, char** argv)
               << options.language << " --seed " << options.seed << " <<'END'\n"
               << device::readFile(scriptFile).value_or("") << "END\n";
     return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        if (argc != 3)
+            throw std::invalid_argument("usage: kivo-toddler SEED INPUTS");
+        return supervise(std::stoull(argv[1]), std::stoi(argv[2]));
+    } catch (const std::exception& error) {
+        std::cerr << "kivo-toddler: " << error.what() << '\n';
+        return 2;
+    }
 }

@@ -7,7 +7,7 @@
 namespace app::fillColor {
 namespace {
 
-engine::Color colorNamed(engine::Stage& stage, const std::string& name, std::source_location caller)
+engine::Color colorNamed(engine::Stage& stage, const std::string& name, Caller caller)
 {
     const auto& colors = stage.library.module("zavu/memory/data/colors");
     if (!colors.contains(name))
@@ -18,17 +18,17 @@ engine::Color colorNamed(engine::Stage& stage, const std::string& name, std::sou
 
 } // namespace
 
-void fill(engine::Shape& shape, const std::string& name, std::source_location caller)
+void fill(engine::Shape& shape, const std::string& name, Caller caller)
 {
     shape.setFill(colorNamed(shape.stage(), name, caller));
 }
 
-void fill(engine::Image& image, const std::string& name, std::source_location caller)
+void fill(engine::Image& image, const std::string& name, Caller caller)
 {
     image.setTint(colorNamed(image.stage(), name, caller));
 }
 
-void stroke(engine::Shape& shape, const std::string& name, std::source_location caller)
+void stroke(engine::Shape& shape, const std::string& name, Caller caller)
 {
     shape.setStroke(colorNamed(shape.stage(), name, caller), shape.strokeWidth());
 }

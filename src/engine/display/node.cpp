@@ -143,8 +143,7 @@ void Node::collectHits(Point inParent, std::vector<Handle<Node>>& hits)
 
     const std::size_t hitsBefore = hits.size();
     const auto below = children();
-    for (auto child = below.rbegin(); child != below.rend(); ++child)
-        (*child)->collectHits(local, hits);
+    std::for_each(below.rbegin(), below.rend(), [&](const auto& child) { child->collectHits(local, hits); });
     if (isInside || hits.size() > hitsBefore)
         hits.emplace_back(*this);
 }

@@ -20,7 +20,7 @@ Piece straightArrow(Point at, Point target)
 /// Each hint is measured from the same screen edges as its control, so it fits every screen shape.
 std::vector<Hint> hints(const App& app)
 {
-    const auto hint = [&](const char* key, Piece cloud, Piece arrow) {
+    const auto hint = [&](const char* key, const Piece& cloud, Piece arrow) {
         const Size room = cloud.frame == "nube" ? Size{226, 108} : Size{140, 50};
         const TextStyle style{
             .font = app.CHALKBOARD, .size = 25, .width = room.width, .maxHeight = room.height};
