@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <stdexcept>
 
 namespace resources {
 namespace {
@@ -45,6 +46,8 @@ void mixInto(Samples& whole, const Samples& part, std::size_t start, double gain
 
 Samples upsampled(const Samples& samples, int fromRate)
 {
+    if (fromRate <= 0)
+        throw std::invalid_argument("a sample rate must be positive");
     const int divisor = std::gcd(sampleRate, fromRate);
     const std::size_t phases = sampleRate / divisor;
     const std::size_t step = fromRate / divisor;
