@@ -5,6 +5,7 @@ namespace {
 
 constexpr double reachBelowCenter = 190;
 constexpr double bottomMargin = 50;
+constexpr double paperBelowColumn = 22;
 constexpr Color ink = engine::rgb(62, 62, 61);
 constexpr Color paper = engine::rgb(255, 250, 240);
 
@@ -41,7 +42,7 @@ void TextColumn::addPicture(Picture picture, Place place)
 
 void addColumnPaper(Group& parent, const App& app, double width)
 {
-    addRect(parent, {width, columnHeight(app)}, paper, app.top(TextColumn::top), 24);
+    addRect(parent, {width, columnHeight(app) + paperBelowColumn}, paper, app.top(TextColumn::top), 24);
 }
 
 } // namespace app

@@ -7,6 +7,10 @@
 namespace app {
 namespace {
 
+/// A wider line would run into the black-and-white medal.
+constexpr double lineWidth = 760;
+constexpr double lineHeight = 40.5;
+
 bool hasStar(const PrizeRecord& prize)
 {
     static const std::set<std::string> starless{"FCChristmas", "FCAnimals", "FCFood",
@@ -105,9 +109,17 @@ void PrizeScreen::updateText()
         return addText(*texts_, app.text(row_.texts, key, textLanguage()), style, place);
     };
     add("bienhecho", {app._chalkboardBold, 40, _myColors.rojo}, center(200, 200));
-    add("hasganado", {app.CHALKBOARD, 30, _myColors.rojo}, center(200, 250));
-    add("hazclic", {app.CHALKBOARD, 30, _myColors.rojo}, center(200, 300));
-    add("imprimeycolorea", {.font = app.CHALKBOARD, .size = 30, .maxWidth = 430}, center(-300, row_.captionY))
+
+    const TextStyle line{.font = app.CHALKBOARD, .size = 30, .color = _myColors.rojo, .maxWidth = lineWidth};
+    TextStyle sentenceStyle = line;
+    if (isCommon())
+        sentenceStyle.width = lineWidth;
+    Text& sentence = add("hasganado", sentenceStyle, center(200, 250));
+    const double wrappedHeight = isCommon() ? sentence.size().height - lineHeight : 0;
+    sentence.y += wrappedHeight / 2;
+    add("hazclic", line, center(200, 300 + wrappedHeight));
+
+    add("imprimeycolorea", {.font = app.CHALKBOARD, .size = 30, .maxWidth = 330}, center(-300, row_.captionY))
         .rotation = -16;
 }
 

@@ -28,6 +28,17 @@ double excess(double length, double limit)
     return limit > 0 ? length / limit : 0;
 }
 
+/// The Devanagari and Thai fonts stand high in their lines, so that their marks would leave a holder made
+/// for Latin letters. Arabic does too, but needs the room below.
+double dropToCommonBaseline(PangoLayout* layout, double fontSize)
+{
+    constexpr double commonBaseline = 1.08;
+    if (pango_context_get_base_dir(pango_layout_get_context(layout)) == PANGO_DIRECTION_RTL)
+        return 0;
+    return std::max(0.0,
+                    commonBaseline * fontSize - pango_units_to_double(pango_layout_get_baseline(layout)));
+}
+
 } // namespace
 
 Text::Text(Stage& stage, std::string text, TextStyle style)
@@ -74,7 +85,7 @@ std::size_t Text::indexAt(double distance) const
 void Text::paint(cairo_t* context, const Brush& brush) const
 {
     brush.setColor(context, style_.color);
-    cairo_move_to(context, 0, 0);
+    cairo_move_to(context, 0, drop_);
     pango_cairo_show_layout(context, layout_.get());
     cairo_new_path(context);
 }
@@ -110,7 +121,9 @@ double Text::layOut(double fontSize)
     PangoRectangle logical;
     pango_layout_get_extents(layout_.get(), &ink, &logical);
     const Rect lines = toRect(logical);
+    drop_ = dropToCommonBaseline(layout_.get(), fontSize);
     ink_ = toRect(ink);
+    ink_.y += drop_;
     size_ = {style_.width > 0 ? style_.width : lines.width, lines.height};
     return std::max({excess(lines.width, style_.width), excess(lines.width, style_.maxWidth),
                      excess(lines.height, style_.maxHeight)});

@@ -51,6 +51,8 @@ private:
     TextLayout layout_{nullptr, nullptr};
     Size size_;
     Rect ink_;
+    /// How far below its own place the layout is painted.
+    double drop_ = 0;
 };
 
 } // namespace engine

@@ -6,7 +6,7 @@ namespace {
 
 std::vector<HelpOverlay::Hint> hints(const App& app)
 {
-    const TextStyle style{.font = app.CHALKBOARD, .size = 35, .maxWidth = 250};
+    const TextStyle style{.font = app.CHALKBOARD, .size = 35, .maxWidth = 225};
     const auto hint = [&](const char* key, Point cloud, double textDy, const char* arrow, Point arrowAt) {
         const Point at = app.center() + cloud;
         return HelpOverlay::Hint{

@@ -24,7 +24,7 @@ private:
         addText(
             view(), "Keep pressed to record",
             {.font = app._helvetica, .size = 30, .color = _myColors.negro, .width = 200, .maxHeight = 100},
-            {_centerX - 190, H - 40});
+            {_centerX - 190, H - 90, anchors::top});
     }
 
     void show(Phase /*phase*/) override { app._lastScene = stage.scenes.previousName(); }

@@ -21,7 +21,7 @@ struct Level {
 inline constexpr std::array<Level, 3> levels{{
     {.numerals = {1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 4, 5, 3, 4, 5, 3, 4, 5},
      .rightPictures = {1, 2, 2, 2, 3, 3, 1, 2, 3, 2, 1, 1, 3, 3, 1, 3, 2, 1, 3, 1},
-     .ballPositions = {{{-398, 104}, {0, 150}, {398, 104}}},
+     .ballPositions = {{{-396, 80}, {0, 160}, {396, 80}}},
      .numberPosition = {0, -230}},
     {.numerals = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 2, 5, 7, 1, 9, 3, 10, 8, 4, 6},
      .rightPictures = {2, 3, 1, 2, 1, 3, 1, 3, 2, 3, 2, 3, 2, 1, 3, 3, 1, 2, 2, 1},

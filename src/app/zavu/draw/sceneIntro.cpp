@@ -46,9 +46,9 @@ std::vector<Hint> hints(const App& app)
 HelpOverlay drawingHelp(const App& app)
 {
     const TextStyle close{
-        .font = app._chalkboardBold, .size = 70, .color = _myColors.blanco, .maxWidth = 320};
+        .font = app._chalkboardBold, .size = 70, .color = _myColors.blanco, .maxWidth = 300};
     const TextStyle dontShowAgain{
-        .font = app.CHALKBOARD, .size = 35, .color = _myColors.blanco, .maxWidth = 305};
+        .font = app.CHALKBOARD, .size = 35, .color = _myColors.blanco, .maxWidth = 290};
     return {
         .sheetModule = "zavu/draw/sceneIntro_tp",
         .sheetImage = "img/zavu/draw/tp_sceneIntro.png",
