@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <dlfcn.h>
 #include <iostream>
 #include <random>
 
@@ -22,6 +23,18 @@ fs::path userFolder(const char* variable, const char* belowHome)
 {
     const fs::path chosen = firstSetVariable({variable});
     return (chosen.is_absolute() ? chosen : fs::path(firstSetVariable({"HOME"})) / belowHome) / "kivo";
+}
+
+void ignoreMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                   const char* /*format*/, ...)
+{
+}
+
+/// Without a sound card ALSA prints eight lines of its own, where our one says it all.
+void silenceAlsa()
+{
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&ignoreMessage))>(setHandler)(ignoreMessage);
 }
 
 /// Random and made once: it says nothing about the hardware or its owner.
@@ -77,6 +90,7 @@ Desktop::Desktop()
       device_{describe(),  config_,   resources_, log_,     documents_, speaker_, vibrator_,
               microphone_, launcher_, analytics_, network_, push_,      window_}
 {
+    silenceAlsa();
 }
 
 void Desktop::poll()
