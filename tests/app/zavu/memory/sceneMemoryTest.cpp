@@ -127,10 +127,10 @@ TEST(MemoryGame, ATouchGoesToTheTopmostAreaThatShowsThereOrElseToOneWithinReach)
         std::vector<int> painted;
     };
     const std::vector<Case> cases{{"the muzzle, within the patches' frame", {0, 0}, {2}},
-                                  {"a patch, through the eye in front of it", {50, -112}, {1}},
-                                  {"a patch's edge, in the corner of the muzzle's frame", {95, -72}, {1}},
-                                  {"the paper just left of the muzzle", {-133, 0}, {2}},
-                                  {"the paper further off", {-143, 0}, {}}};
+                                  {"an ear, through the pink in front of it", {135, -140}, {1}},
+                                  {"a patch's edge, in the corner of the muzzle's frame", {-72, 68}, {1}},
+                                  {"just left of the muzzle", {-112, -13}, {2}},
+                                  {"further off", {-122, -13}, {}}};
     MemoryPlayer player;
     for (const auto& [what, offset, expected] : cases) {
         player.tap("btnLevel2Default");
