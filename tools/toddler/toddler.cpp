@@ -24,7 +24,7 @@ bool showsTheRightWord(const Harness& harness)
     for (const Seen& seen : harness.look())
         if (seen.kind == "text")
             texts += seen.name;
-    return texts.ends_with("RUKE");
+    return texts.find("RUKE") != std::string::npos; // A toast may lie above it.
 }
 
 } // namespace
