@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 find src tools -name '*.cpp' -print0 | xargs -0 -n 1 -P "$(nproc)" clang-tidy --quiet -p build 2>&1 |
-    { grep -v 'warnings\? generated' || true; }
+    { grep -v ' generated.$' || true; }

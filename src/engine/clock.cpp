@@ -102,10 +102,10 @@ void Clock::pauseAllTransitions()
 void Clock::step(const Action& afterEach)
 {
     ++steps_;
-    // What is started during this step first runs in the next.
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
-        if (tasks_[i]->isRunning()) {
-            advance(*tasks_[i]);
+    // Over a copy: what is started during this step first runs in the next.
+    for (const auto& task : std::vector(tasks_)) {
+        if (task->isRunning()) {
+            advance(*task);
             afterEach();
         }
     }

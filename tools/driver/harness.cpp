@@ -19,9 +19,10 @@ Seen see(const engine::DisplayItem& item)
                node.size().height * std::hypot(transform.xy, transform.yy)}};
     seen.ink = transform.boundsOf(node.inkArea());
     seen.alpha = item.brush.alpha * seen.color.alpha;
-    for (const engine::Node* level = &node; level != nullptr; level = level->parent()) {
-        seen.rotation += level->rotation;
-        seen.scrolls = seen.scrolls || level->clipsChildren();
+    seen.rotation = node.rotation;
+    for (const engine::Group* group = node.parent(); group != nullptr; group = group->parent()) {
+        seen.rotation += group->rotation;
+        seen.scrolls = seen.scrolls || group->clipsChildren();
     }
     return seen;
 }

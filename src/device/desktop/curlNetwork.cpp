@@ -28,6 +28,8 @@ std::size_t keepText(char* bytes, std::size_t /*one*/, std::size_t count, void* 
 } // namespace
 
 struct CurlNetwork::Client {
+    explicit Client(const CurlLibrary& library) : curl(library) {}
+
     CurlLibrary curl;
     std::unique_ptr<CURLM, decltype(curl.multiCleanup)> multi{curl.multiInit(), curl.multiCleanup};
 };
@@ -37,6 +39,8 @@ struct CurlNetwork::Transfer {
     std::function<void(bool completed, const Answer&)> onEnd;
     std::string text;
     CURL* easy = client.curl.easyInit();
+
+    Transfer(const Client& owner, decltype(onEnd) handler) : client(owner), onEnd(std::move(handler)) {}
 
     ~Transfer()
     {

@@ -13,7 +13,7 @@ std::vector<Job> recipeJobs(const Path& manifest, const Path& assets)
 
     std::vector<Job> jobs;
     for (const auto& entry : entries.at("sounds").items()) {
-        const Json recipe = entry.value();
+        const Json& recipe = entry.value();
         const SoundSource sound{.output = entry.key(),
                                 .recipe = recipe.dump() + parts.dump(),
                                 .loudness = entries.at("loudness").get<double>() + recipe.value("gain", 0.0),

@@ -7,7 +7,6 @@ namespace app::puzzle {
 
 using engine::BodyKind;
 using engine::ContactPhase;
-using engine::Node;
 
 void Board::makePiece(Node& child, int id)
 {
