@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-constexpr auto texts = "meta/parentalGate/sceneOverlayParentalGate_i18n";
+constexpr auto texts = "sceneOverlayParentalGate_i18n";
 constexpr std::string_view keyLetters = "aeikmrsu";
 constexpr std::size_t wordLength = 4;
 constexpr double actionDelay = 1000;
