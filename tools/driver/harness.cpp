@@ -1,7 +1,9 @@
 #include "driver/harness.hpp"
 
 #include "app/config.hpp"
+#include "app/scenes.hpp"
 #include "engine/display/ink.hpp"
+#include "engine/widgets/scroller.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -22,7 +24,7 @@ Seen see(const engine::DisplayItem& item)
     seen.rotation = node.rotation;
     for (const engine::Group* group = node.parent(); group != nullptr; group = group->parent()) {
         seen.rotation += group->rotation;
-        seen.scrolls = seen.scrolls || group->clipsChildren();
+        seen.scrolls = seen.scrolls || dynamic_cast<const engine::Scroller*>(group) != nullptr;
     }
     return seen;
 }
@@ -108,7 +110,10 @@ void Harness::deliverToken(const std::string& token)
 
 void Harness::enter(const std::string& scene, engine::Parameters parameters)
 {
-    stage.scenes.enter(scene, {std::move(parameters)});
+    if (scene == app::scenes::splash)
+        app.enterSplash();
+    else
+        stage.scenes.enter(scene, {std::move(parameters)});
     stage.step();
 }
 
