@@ -47,18 +47,24 @@ private:
         txtNum_ = addText(view(), std::to_string(currentLevel().numerals.at(screen_ - 1)),
                           {app.CHALKBOARD, 400, _myColors.lila}, center() + currentLevel().numberPosition);
 
-        const std::string level = std::to_string(level_);
-        const Sheet sheet = loadSheet("zavu/count/sceneLevel" + level + "_tp",
-                                      "img/zavu/count/tp_sceneLevel" + level + ".png");
         for (int picture = 1; picture <= 3; ++picture)
-            balls_.emplace_back(addButton(view(),
-                                          sheet[std::to_string(screen_) + "-" + std::to_string(picture)],
-                                          center() + currentLevel().ballPositions.at(picture - 1),
+            balls_.emplace_back(addButton(view(), frameOf(picture), placeOf(picture),
                                           [this, picture] { checkCorrect(picture); }));
     }
 
+    Picture frameOf(int picture) const
+    {
+        const std::string level = std::to_string(level_);
+        const Sheet sheet = loadSheet("zavu/count/sceneLevel" + level + "_tp",
+                                      "img/zavu/count/tp_sceneLevel" + level + ".png");
+        return sheet[std::to_string(screen_) + "-" + std::to_string(picture)];
+    }
+
+    Point placeOf(int picture) const { return center() + currentLevel().ballPositions.at(picture - 1); }
+
     void removeBalls()
     {
+        chosen_.remove();
         for (const auto& ball : balls_)
             ball.remove();
         balls_.clear();
@@ -74,24 +80,23 @@ private:
 
     void checkCorrect(int picture)
     {
-        Button& ball = *balls_.at(picture - 1);
-        ball.enabled = false;
         if (picture != currentLevel().rightPictures.at(screen_ - 1)) {
             app.playSndResponseWrong();
-            dropAndReturn(ball);
+            dropAndReturn(*balls_.at(picture - 1));
             return;
         }
-        successAnimation(ball);
+        successAnimation(picture);
         app.playSndResponseCorrect();
         advance();
         pendingRefresh_ = view().after(nextScreenDelay, [this] { refresh(); });
     }
 
-    void successAnimation(Button& chosen)
+    void successAnimation(int picture)
     {
-        for (const auto& ball : balls_)
-            if (ball.get() != &chosen)
-                ball.remove();
+        removeBalls();
+        // A plain image: it grows over the level buttons, and a button would swallow their touches.
+        Image& chosen = addImage(view(), frameOf(picture), placeOf(picture));
+        chosen_ = chosen;
         const auto vanish = [&chosen] { chosen.animate({.time = 400, .scale = 2, .alpha = 0}); };
         chosen.animate(
             {.time = 400, .easing = easing::inExpo, .x = _centerX, .y = _centerY, .onComplete = vanish});
@@ -99,6 +104,7 @@ private:
 
     void dropAndReturn(Button& ball)
     {
+        ball.enabled = false;
         const auto standAgain = [&ball, y = ball.y] {
             ball.y = y;
             ball.setScale(1);
@@ -128,6 +134,7 @@ private:
     LevelButtons* levelButtons_ = nullptr;
     Handle<Text> txtNum_;
     std::vector<Handle<Button>> balls_;
+    Handle<Image> chosen_;
     Task pendingRefresh_;
 };
 

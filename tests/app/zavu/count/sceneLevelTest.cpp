@@ -89,6 +89,16 @@ TEST(CountingGame, ADoubleTapAnswersOnce)
     EXPECT_TRUE(player.sees("2-1"));
 }
 
+TEST(CountingGame, ALevelButtonActsUnderTheGrowingRightPicture)
+{
+    Player player(scenes::count);
+    player.tap("1-1");
+    player.wait(850);
+    player.tap("btnLevel1Default");
+    player.wait(1000);
+    EXPECT_THAT(player.texts(), ElementsAre("1"));
+}
+
 TEST(CountingGame, KeepsItsScreenOverTheChooserAndThePrizeButNotOverTheMenu)
 {
     Player player(scenes::count);
