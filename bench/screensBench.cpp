@@ -1,6 +1,6 @@
 // Every screen on the fake device: how long it takes to enter, and how long its frames take.
 
-#include "driver/harness.hpp"
+#include "driver/commands.hpp"
 #include "driver/tour.hpp"
 
 #include <benchmark/benchmark.h>
@@ -69,6 +69,27 @@ void overEveryScreen(benchmark::State& state)
     }
 }
 
+/// The slowest frame of an animation that moves most of the screen. The script ends by starting it.
+void largeAnimation(benchmark::State& state, const std::vector<std::string>& script)
+{
+    constexpr int frames = 50;
+    for ([[maybe_unused]] auto iteration : state) {
+        driver::Harness harness({.width = 1920, .height = 1080});
+        for (const auto& command : script) {
+            driver::runCommand(harness, command);
+            harness.paint();
+        }
+        std::vector<double> times(frames);
+        for (double& time : times) {
+            time = millisecondsFor([&] {
+                harness.stage.step();
+                harness.paint();
+            });
+        }
+        state.SetIterationTime(std::ranges::max(times) / 1000);
+    }
+}
+
 void once(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -80,5 +101,15 @@ BENCHMARK(overEveryScreen<timeToEnter>)
     ->Args({2048, 1536})
     ->Apply(once);
 BENCHMARK(overEveryScreen<slowFrameTime>)->Name("frame99thPercentile")->Args({1920, 1080})->Apply(once);
+
+BENCHMARK_CAPTURE(largeAnimation, rightAnswer, {"enter zavu/count/sceneLevel", "tap 313 500"})->Apply(once);
+BENCHMARK_CAPTURE(largeAnimation, sceneFade, {"enter zavu/boing/sceneMenu", "tap 500 400"})->Apply(once);
+BENCHMARK_CAPTURE(largeAnimation, memorySlide, {"enter zavu/memory/sceneMemory", "tap 1380 400"})
+    ->Apply(once);
+BENCHMARK_CAPTURE(largeAnimation, drawingPop,
+                  {"enter zavu/draw/scenePlay", "wait 600", "tap 711 370", "wait 400", "down 500 300",
+                   "move 600 400", "up 600 400", "tap 1380 400"})
+    ->Apply(once);
+BENCHMARK_CAPTURE(largeAnimation, storyBook, {"enter story/shake/sceneSplash"})->Apply(once);
 
 } // namespace

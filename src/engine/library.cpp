@@ -134,6 +134,7 @@ void Library::unloadOffScreen()
         else
             entry->texture->unload();
     }
+    malloc_trim(0); // Small cut-outs come from the heap, which would keep their pages.
 }
 
 } // namespace engine
