@@ -127,9 +127,10 @@ std::vector<Seen> Harness::look() const
 {
     std::vector<Seen> nodes;
     for (const auto& item : engine::flatten(stage.root, {}, engine::Rect::of(stage.contentSize))) {
+        Seen seen = see(item);
         if (const auto* ink = dynamic_cast<const engine::Ink*>(item.node))
             seeStrokes(*ink, item.brush, nodes);
-        else if (Seen seen = see(item); !seen.kind.empty() && seen.alpha > 0)
+        else if (!seen.kind.empty() && seen.alpha > 0)
             nodes.push_back(std::move(seen));
     }
     return nodes;
