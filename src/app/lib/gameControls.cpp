@@ -16,11 +16,11 @@ double insetOf(int level)
 } // namespace
 
 LevelButtons::LevelButtons(engine::Stage& stage, const Sheet& buttons, Picture marker,
-                           const std::function<void(int)>& onLevel)
-    : Group(stage)
+                           const std::function<void(int)>& onLevel, const LevelRow& row)
+    : Group(stage), row_(row)
 {
     const Layout layout(stage.contentSize);
-    for (int level = 1; level <= levelCount; ++level) {
+    for (const int level : row_.stacking) {
         const std::string frame = "btnLevel" + std::to_string(level);
         addButton(*this, buttons[frame + "Default"], buttons[frame + "Over"],
                   layout.topRight(insetOf(level), 10), curry1(onLevel, level));
@@ -31,12 +31,13 @@ LevelButtons::LevelButtons(engine::Stage& stage, const Sheet& buttons, Picture m
 
 void LevelButtons::mark(int level)
 {
-    marker_->moveTo({stage().contentSize.width - insetOf(level) - 46, 110});
+    marker_->moveTo({stage().contentSize.width - row_.markerInsets.at(level - 1), 110});
 }
 
-LevelButtons& addLevelButtons(Group& parent, const App& app, const std::function<void(int)>& onLevel)
+LevelButtons& addLevelButtons(Group& parent, const App& app, const std::function<void(int)>& onLevel,
+                              const LevelRow& row)
 {
-    return parent.add<LevelButtons>(app._imageSheet, app._imageSheet["owlLevel"], onLevel);
+    return parent.add<LevelButtons>(app._imageSheet, app._imageSheet["owlLevel"], onLevel, row);
 }
 
 void addCornerButtons(Group& parent, const App& app, CornerActions actions)

@@ -13,6 +13,7 @@ using namespace memory;
 constexpr double slideTime = 1000;
 /// From the colouring arrow to the next screen, the slide included.
 constexpr double comparisonTime = 5000;
+constexpr LevelRow levelRow{.stacking = {3, 2, 1}, .markerInsets = {276, 166, 57}};
 
 class MemoryGame : public Screen {
 public:
@@ -23,7 +24,8 @@ private:
     {
         addBackdrop(view(), engine::white);
         addBanner(view(), stage.library.image("img/zavu/memory/bg-line.png"), {_centerX, 110});
-        levelButtons_ = &addLevelButtons(view(), app, [this](int level) { startLevel(level); });
+        levelButtons_ = &addLevelButtons(
+            view(), app, [this](int level) { startLevel(level); }, levelRow);
         addButton(view(), ui("btnBackRed"), {W / 20, H - 60}, [this] {
             enter(app._lastScene);
         }).scaleTo({83, 83});

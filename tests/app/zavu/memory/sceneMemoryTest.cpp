@@ -26,7 +26,7 @@ TEST(MemoryGame, LeadsThroughAllItsScreensToAMailedMedalThatIsNotRecorded)
         EXPECT_EQ(player.find("star-level" + number).at, Point(372, 473));
         EXPECT_THAT(player.texts(), ElementsAre(StartsWith("Well done"), EndsWith(" " + number)));
         EXPECT_EQ(player.find(number + "-1-original").at, Point(590, 460));
-        EXPECT_NEAR(player.find("owlLevel").at.x, player.find("btnLevel" + number + "Default").at.x, 1);
+        EXPECT_EQ(player.find("owlLevel").at, Point(next == 2 ? 1034 : 1143, 110));
         EXPECT_THAT(player.sounds(), ElementsAre("snd/levelCompleted.mp3"));
         player.wait(3000);
         EXPECT_EQ(player.overlay(), "");
