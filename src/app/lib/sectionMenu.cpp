@@ -27,11 +27,14 @@ void SectionMenu::create()
 {
     addBackground(view(), "img/fillbackground.png");
     addImage(view(), section_.logo, top(10));
-    addStrip();
+    if (section_.buttonsOverStrip)
+        addStrip();
     addButton(view(), ui("btnHome"), {W / 20, H - 60},
               withClick([this] { enter(scenes::hub); }, section_.buttonsClick));
     addButton(view(), ui("btnLanguage"), {180, H - 60},
               withClick([this] { chooseLanguage(); }, section_.buttonsClick));
+    if (!section_.buttonsOverStrip)
+        addStrip();
 }
 
 void SectionMenu::show(Phase phase)

@@ -30,6 +30,8 @@ struct Section {
     double tileSpacing = 0;
     /// Dragging does not move the strip.
     bool locked = false;
+    /// For a strip that reaches down to Home and the language button.
+    bool buttonsOverStrip = false;
 
     /// Home and the language button play the click.
     bool buttonsClick = true;

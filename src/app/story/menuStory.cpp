@@ -15,6 +15,7 @@ Section stories(App& app)
     section.tileY = app._centerY + 50;
     section.captionY = app._centerY + 300;
     section.locked = true;
+    section.buttonsOverStrip = true;
     section.isChoosersBackTarget = true;
     return section;
 }
