@@ -124,9 +124,9 @@ double Text::layOut(double fontSize)
     drop_ = dropToCommonBaseline(layout_.get(), fontSize);
     ink_ = toRect(ink);
     ink_.y += drop_;
-    size_ = {style_.width > 0 ? style_.width : lines.width, lines.height};
+    size_ = {style_.width > 0 ? style_.width : lines.width, style_.height > 0 ? style_.height : lines.height};
     return std::max({excess(lines.width, style_.width), excess(lines.width, style_.maxWidth),
-                     excess(lines.height, style_.maxHeight)});
+                     excess(lines.height, style_.height), excess(lines.height, style_.maxHeight)});
 }
 
 } // namespace engine

@@ -15,6 +15,8 @@ struct TextStyle {
     /// If set, the text wraps in a box of this width.
     double width = 0;
     Align align = Align::center;
+    /// If set, the box is this high, and the text starts at its top and shrinks to stay within it.
+    double height = 0;
     /// The text shrinks until it is no larger than these, where they are set.
     double maxWidth = 0;
     double maxHeight = 0;

@@ -21,10 +21,9 @@ private:
         addBackButton([this] { enter(scenes::sleepAid); });
         addVolumeSlider({_centerX + 125, H - 40, anchors::bottom});
         addHeading("Talk to your baby or sing your lullaby");
-        addText(
-            view(), "Keep pressed to record",
-            {.font = app._helvetica, .size = 30, .color = _myColors.negro, .width = 200, .maxHeight = 100},
-            {_centerX - 190, H - 90, anchors::top});
+        addText(view(), "Keep pressed to record",
+                {.font = app._helvetica, .size = 30, .color = _myColors.negro, .width = 200, .height = 100},
+                {_centerX - 190, H - 40});
     }
 
     void show(Phase /*phase*/) override { app._lastScene = stage.scenes.previousName(); }
