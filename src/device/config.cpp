@@ -1,6 +1,7 @@
 #include "device/config.hpp"
 
 #include "device/documents.hpp"
+#include "device/jsonText.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -8,10 +9,12 @@ namespace device {
 
 Config Config::load(const std::filesystem::path& file)
 {
-    const auto values = nlohmann::json::parse(readFile(file).value_or(""), nullptr, false);
-    if (!values.is_object())
-        throw std::runtime_error("cannot read " + file.string() + ": it must hold a JSON object");
-    return Config(values);
+    const auto values = parseJsonObject(readFile(file).value_or(""));
+    if (!values)
+        throw std::runtime_error("cannot read " + file.string() +
+                                 ": it must hold a JSON object nested at most " +
+                                 std::to_string(deepestJsonNesting) + " deep");
+    return Config(*values);
 }
 
 Config::Config(const nlohmann::json& values) : values_(std::make_shared<nlohmann::json>(values)) {}

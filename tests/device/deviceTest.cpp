@@ -1,6 +1,8 @@
 #include "player.hpp"
 
+#include "device/config.hpp"
 #include "device/desktop/systemLauncher.hpp"
+#include "device/jsonText.hpp"
 
 #include <fstream>
 #include <sys/stat.h>
@@ -38,6 +40,25 @@ TEST(Documents, AWriteThatFailsLeavesTheOldFileAndOneLine)
     EXPECT_FALSE(documents.write("file", "new"));
     EXPECT_EQ(documents.read("file"), "old");
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("No space left")));
+}
+
+std::string objectNested(int levels)
+{
+    return R"({"window": )" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+}
+
+TEST(Config, OnlyAnObjectOfSaneDepthIsRead)
+{
+    const driver::TemporaryFolder folder;
+    const auto file = folder.path() / "config.json";
+    for (const std::string& content : {std::string("{"), std::string("[]"),
+                                       objectNested(device::deepestJsonNesting + 1), objectNested(100'000)}) {
+        std::ofstream(file) << content;
+        EXPECT_THAT([&] { device::Config::load(file); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("cannot read " + file.string())));
+    }
+    std::ofstream(file) << objectNested(device::deepestJsonNesting);
+    EXPECT_TRUE(device::Config::load(file).at("window").is_array());
 }
 
 /// The only programs on the path are those that the test installs, and they tell their arguments.

@@ -1,5 +1,7 @@
 #include "app/lib/myData.hpp"
 
+#include "device/jsonText.hpp"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -96,9 +98,8 @@ void MyData::read()
 {
     if (!device_.documents.exists(fileName))
         return;
-    Json stored = Json::parse(device_.documents.read(fileName).value_or(""), nullptr, false);
-    if (stored.is_object())
-        *document_ = std::move(stored);
+    if (auto stored = device::parseJsonObject(device_.documents.read(fileName).value_or("")))
+        *document_ = std::move(*stored);
     else if (device_.documents.rename(fileName, "data.json.bad"))
         device_.log.write("data.json is unreadable and was kept as data.json.bad");
 }

@@ -1,5 +1,7 @@
 #include "player.hpp"
 
+#include "device/jsonText.hpp"
+
 #include <fstream>
 
 namespace tests {
@@ -38,14 +40,36 @@ TEST(Settings, NoStoreMeansSamsungOnAndroidOnly)
     EXPECT_EQ(Player({.platform = "iOS", .store = "none"}).saved()["store"], "none");
 }
 
+/// A real document that also holds a value nested `levels` deep.
+std::string documentNested(int levels)
+{
+    return R"({"prizes": {"Count": true}, "deep": )" + std::string(levels - 1, '[') +
+           std::string(levels - 1, ']') + "}";
+}
+
 TEST(Settings, AnUnreadableFileIsKeptAside)
 {
-    for (const char* content : {R"({"wonPrize": tr)", "[1]", ""}) {
+    for (const std::string& content :
+         {std::string(R"({"wonPrize": tr)"), std::string("[1]"), std::string(),
+          documentNested(device::deepestJsonNesting + 1), documentNested(100'000)}) {
         const Installation installation;
         std::ofstream(installation.pathOf("data.json")) << content;
-        EXPECT_EQ(Player(installation.with()).saved()["wonPrize"], false);
+        const Json saved = Player(installation.with()).saved();
+        EXPECT_EQ(saved["wonPrize"], false);
+        EXPECT_EQ(saved["prizes"]["Count"], false);
+        EXPECT_FALSE(saved.contains("deep"));
         EXPECT_EQ(device::readFile(installation.pathOf("data.json.bad")), content);
     }
+}
+
+TEST(Settings, ADocumentAsDeepAsAllowedIsKept)
+{
+    const Installation installation;
+    std::ofstream(installation.pathOf("data.json")) << documentNested(device::deepestJsonNesting);
+    const Json saved = Player(installation.with()).saved();
+    EXPECT_EQ(saved["prizes"]["Count"], true);
+    EXPECT_EQ(saved["deep"].dump().size(), 2 * (device::deepestJsonNesting - 1));
+    EXPECT_FALSE(std::filesystem::exists(installation.pathOf("data.json.bad")));
 }
 
 TEST(Settings, TheAppRunsOnWhereNothingCanBeWritten)
