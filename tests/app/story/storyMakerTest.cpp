@@ -295,6 +295,42 @@ TEST(StoryIntro, StopsTouchesButNotShakesAndReturnsUntilItIsTickedOff)
     EXPECT_EQ(Player(stageScene, installation.with()).overlay(), "");
 }
 
+/// Each piece of each hint (its cloud, text and arrow), by its hint's text, and where it stands from what
+/// the hint names.
+std::vector<std::pair<std::string, Point>> hintOffsets(const Player& player)
+{
+    const std::vector<std::pair<std::string, std::string>> hints{{"Click or shake", "blue"},
+                                                                 {"Continue", "btnNext"},
+                                                                 {"More Redu", "btnMoreZavu"},
+                                                                 {"Languages", "btnLanguage"}};
+    const auto nodes = player.look();
+    std::vector<std::pair<std::string, Point>> offsets;
+    for (const auto& [text, named] : hints) {
+        const auto label = std::ranges::find(nodes, text, &Seen::name) - nodes.begin();
+        for (const auto piece : {label - 1, label, label + 1})
+            offsets.emplace_back(text + ": " + nodes.at(piece).name,
+                                 nodes.at(piece).at - player.find(named).at);
+    }
+    return offsets;
+}
+
+class StoryIntroOnScreen : public TestWithParam<std::pair<int, int>> {};
+
+TEST_P(StoryIntroOnScreen, KeepsEachHintWhereItIsFromWhatItNamesOnTheDesignedScreen)
+{
+    static const auto designed = hintOffsets(Player(stageScene));
+    const auto [width, height] = GetParam();
+    EXPECT_EQ(hintOffsets(Player(stageScene, {.width = width, .height = height})), designed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sized, StoryIntroOnScreen,
+                         Values(std::pair{1920, 1080}, std::pair{2560, 1080}, std::pair{2048, 1536},
+                                std::pair{1024, 768}, std::pair{1280, 800}),
+                         [](const auto& test) {
+                             return std::to_string(test.param.first) + "x" +
+                                    std::to_string(test.param.second);
+                         });
+
 TEST(StoryMenu, KeepsItsOneTileInPlaceAndOpensItUnlessTheTouchMovesVertically)
 {
     Player player(scenes::storyMenu);

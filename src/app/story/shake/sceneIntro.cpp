@@ -4,19 +4,25 @@
 namespace app {
 namespace {
 
+/// Each hint keeps its distance to what it names: the card at the centre, or a button that stands at the
+/// content area's edges, so that it points there on every screen shape.
 std::vector<HelpOverlay::Hint> hints(const App& app)
 {
     const TextStyle style{.font = app.CHALKBOARD, .size = 35, .maxWidth = 225};
-    const auto hint = [&](const char* key, Point cloud, double textDy, const char* arrow, Point arrowAt) {
-        const Point at = app.center() + cloud;
-        return HelpOverlay::Hint{
-            {"nube", at}, {key, at + Point{0, textDy}, style}, {arrow, app.center() + arrowAt}};
+    const auto hint = [&](const char* key, Point named, Point cloud, double textDy, const char* arrow,
+                          Point arrowAt) {
+        const Point at = named + cloud;
+        return HelpOverlay::Hint{{"nube", at}, {key, at + Point{0, textDy}, style}, {arrow, named + arrowAt}};
     };
+    const Point card = app.center();
+    const Point next{app.W, app._centerY};
+    const Point moreApps{0, app.H};
+    const Point language{app.W, app.H};
     return {
-        hint("clickorshake", {-380, 0}, -20, "arrow1", {-280, 100}),
-        hint("continue", {380, -80}, -10, "arrow1", {420, 30}),
-        hint("moreapps", {-280, 250}, -20, "arrow2", {-480, 220}),
-        hint("languages", {280, 200}, -20, "arrow3", {470, 260}),
+        hint("clickorshake", card, {-380, 0}, -20, "arrow1", {-280, 100}),
+        hint("continue", next, {-220, -80}, -10, "arrow1", {-180, 30}),
+        hint("moreapps", moreApps, {320, -150}, -20, "arrow2", {120, -180}),
+        hint("languages", language, {-320, -200}, -20, "arrow3", {-130, -140}),
     };
 }
 
