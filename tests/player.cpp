@@ -4,6 +4,14 @@
 
 namespace tests {
 
+Strings everyLanguage()
+{
+    Strings codes{"sw"};
+    for (const auto& language : app::languages)
+        codes.emplace_back(language.code);
+    return codes;
+}
+
 Installation::Installation(const Json& settings)
 {
     if (!settings.is_null())

@@ -19,6 +19,9 @@ namespace scenes = app::scenes;
 inline const Json noPrompts{{"rate", {{"timesShowPopup", 100000}, {"times", 0}}},
                             {"register", {{"registered", true}}}};
 
+/// The codes of the languages that can be chosen, and of Swahili, which a device may report.
+Strings everyLanguage();
+
 /// A documents folder that outlives the apps started in it.
 class Installation {
 public:

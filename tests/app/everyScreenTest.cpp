@@ -5,15 +5,7 @@
 namespace tests {
 namespace {
 
-std::vector<const char*> everyLanguage()
-{
-    std::vector<const char*> codes{"sw"};
-    for (const auto& language : app::languages)
-        codes.push_back(language.code);
-    return codes;
-}
-
-class EveryScreen : public TestWithParam<const char*> {};
+class EveryScreen : public TestWithParam<std::string> {};
 
 TEST_P(EveryScreen, ShowsItsTextsWholeOnTheNarrowestContentArea)
 {

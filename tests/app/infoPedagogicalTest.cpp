@@ -44,10 +44,10 @@ TEST(GameInformation, TheBackKeyResumesTheGameAndTheBackButtonRestartsIt)
     EXPECT_THAT(player.sounds(), ElementsAre("snd/clickButton.mp3"));
 }
 
-TEST(GameInformation, HeadingsFollowTheLanguageAndCapitaliseOnlyAToZ)
+TEST(GameInformation, HeadingsFollowTheLanguageAndTheFirstIsInCapitals)
 {
     for (const auto& [language, first, second] :
-         {std::tuple{"es", "INFORMACIóN PEDAGóGICA PARA PADRES", "¿Qué más puedes hacer en casa?"},
+         {std::tuple{"es", "INFORMACIÓN PEDAGÓGICA PARA PADRES", "¿Qué más puedes hacer en casa?"},
           {"it", "INFORMAZIONI EDUCATIVE PER I GENITORI", secondHeading},
           {"eu", firstHeading, secondHeading},
           {"da", firstHeading, secondHeading}}) {
