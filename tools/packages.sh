@@ -3,7 +3,7 @@
 APP_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-mixer-dev libpango1.0-dev libcairo2-dev libbox2d-dev libcurl4-openssl-dev
-    nlohmann-json3-dev librsvg2-dev libpng-dev libpugixml-dev libstb-dev libmp3lame-dev espeak-ng flite
+    nlohmann-json3-dev librsvg2-dev libpng-dev libpugixml-dev libstb-dev libmp3lame-dev libmpg123-dev espeak-ng flite
     fonts-sil-andika fonts-noto-core fonts-noto-cjk xdg-utils ca-certificates
     libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
 )

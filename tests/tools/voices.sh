@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The resource builder given as $1 makes a voice only of a word that its speaker really reads.
+# The resource builder given as $1 makes a voice only of a word that its speaker really reads, and levels
+# a recording that replaces a voice as it levels the voices.
 set -u
 builder=$1
 folder=$(mktemp -d)
@@ -31,4 +32,21 @@ es|"狗"|is spelled out
 de|"."|is silent
 en|"."|is silent
 CASES
+
+# A tone far louder than a voice becomes the recording of one, and is brought to the voice's loudness.
+echo '{"voices": "snd", "words": {"word": {"IN": "anjing"}}}' >"$folder/assets/words/test.words.json"
+echo '{}' >"$folder/assets/sounds/instruments.json"
+echo '{"loudness": -12, "sounds": {"snd/tone.mp3": {"partials": [[1, 0]], "pitch": 1000, "seconds": 0.5}}}' \
+    >"$folder/assets/sounds/tone.sounds.json"
+voice=$folder/resources/snd/in_word.mp3
+"$builder" build "$folder/assets" "$folder/resources" >/dev/null && cp "$voice" "$folder/spoken.mp3"
+mkdir "$folder/assets/snd" && cp "$folder/resources/snd/tone.mp3" "$folder/assets/snd/in_word.mp3"
+"$builder" build "$folder/assets" "$folder/resources" >/dev/null
+read -r spoken _ < <("$builder" loudness "$folder/spoken.mp3")
+read -r recorded _ < <("$builder" loudness "$voice")
+if cmp -s "$voice" "$folder/spoken.mp3" ||
+    ! awk -v a="$spoken" -v b="$recorded" 'BEGIN { exit !(a - b < 0.3 && b - a < 0.3) }'; then
+    echo "the recording that replaced a voice of ${spoken:-?} LUFS is ${recorded:-missing}"
+    status=1
+fi
 exit $status

@@ -1,15 +1,20 @@
 #include "art/art.hpp"
+#include "sound/loudness.hpp"
+#include "sound/mp3.hpp"
 #include "sound/recipes.hpp"
 #include "voice/words.hpp"
 
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 
 namespace resources {
 namespace {
 
 constexpr auto usage = "usage: kivo-resources build ASSETS RESOURCES\n"
                        "       kivo-resources contact-sheets ASSETS FOLDER\n"
-                       "       kivo-resources preview FILE.png (MANIFEST.json | DRAWING.svg[#ID])...\n";
+                       "       kivo-resources preview FILE.png (MANIFEST.json | DRAWING.svg[#ID])...\n"
+                       "       kivo-resources loudness FILE.mp3...\n";
 
 std::vector<Job> allJobs(const Path& assets)
 {
@@ -37,6 +42,26 @@ bool drawContactSheets(const Path& assets, const Path& folder)
     });
 }
 
+/// Prints each file's loudness in LUFS and its peak in dBFS, as a player decodes it.
+bool printLoudness(const std::vector<Path>& files)
+{
+    std::vector<std::string> lines(files.size());
+    const bool succeeded = inParallel(files.size(), [&](std::size_t i) {
+        try {
+            const Samples samples = decodeMp3(readFile(files[i]));
+            std::ostringstream line;
+            line << std::fixed << std::setprecision(2) << loudnessOf(samples) << ' ' << peakOf(samples) << ' '
+                 << files[i].string() << '\n';
+            lines[i] = line.str();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(files[i].string() + ": " + error.what());
+        }
+    });
+    for (const auto& line : lines)
+        std::cout << line;
+    return succeeded;
+}
+
 bool run(const std::string& command, const std::vector<Path>& paths)
 {
     if (command == "build" && paths.size() == 2)
@@ -47,6 +72,8 @@ bool run(const std::string& command, const std::vector<Path>& paths)
         drawContactSheet({paths.begin() + 1, paths.end()}, paths[0]);
         return true;
     }
+    if (command == "loudness" && !paths.empty())
+        return printLoudness(paths);
     std::cerr << usage;
     return false;
 }

@@ -4,12 +4,20 @@
 
 namespace resources {
 
-/// How loud the sound is to the ear while it sounds, in LUFS. It follows ITU-R BS.1770, with shorter
-/// blocks, since most of our sounds are over within one of the standard's.
+/// The integrated loudness of ITU-R BS.1770 in LUFS, of one channel: the K-weighted power of the blocks of
+/// 400 ms that are neither silent nor 10 LU below the rest. A sound shorter than a block is one block.
 double loudnessOf(const Samples& samples);
 
-/// Brings the sound to `loudness`, and holds down any peak that would then pass -3 dBFS.
-/// Throws if it is silent.
-Samples levelled(Samples samples, double loudness);
+/// How loud a layer of a mix is while it sounds: the same, over blocks of 100 ms without overlap, since a
+/// layer is often one note, shorter than the standard's block. The last block is filled up with silence,
+/// and only silent blocks are left out before the relative gate, not the faint ones of a long tail.
+double layerLoudnessOf(const Samples& samples);
+
+/// The highest sample, in dBFS.
+double peakOf(const Samples& samples);
+
+/// Brings the sound to `loudness` and holds its peaks under `ceiling` dBFS. The gain falls gradually around
+/// each peak, and the whole is raised to make up for it. Throws if the sound is silent.
+Samples levelled(const Samples& samples, double loudness, double ceiling);
 
 } // namespace resources

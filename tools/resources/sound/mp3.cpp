@@ -1,7 +1,9 @@
 #include "sound/mp3.hpp"
 
+#include <array>
 #include <lame/lame.h>
 #include <memory>
+#include <mpg123.h>
 #include <mutex>
 #include <span>
 #include <stdexcept>
@@ -91,6 +93,29 @@ std::vector<unsigned char> framesOf(const Samples& samples, const Encoder& encod
     return bytes;
 }
 
+using Decoder = std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)>;
+
+std::runtime_error decoderError(const Decoder& decoder)
+{
+    return std::runtime_error(std::string("the MP3 decoder failed: ") + mpg123_strerror(decoder.get()));
+}
+
+/// Reads what the decoder can make of the bytes fed to it.
+Samples decoded(const Decoder& decoder)
+{
+    Samples samples;
+    std::array<float, 4096> buffer{};
+    for (;;) {
+        std::size_t size = 0;
+        const int result = mpg123_read(decoder.get(), buffer.data(), sizeof buffer, &size);
+        samples.insert(samples.end(), buffer.begin(), buffer.begin() + size / sizeof(float));
+        if (result == MPG123_NEED_MORE || result == MPG123_DONE)
+            return samples;
+        if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
+            throw decoderError(decoder);
+    }
+}
+
 } // namespace
 
 std::string encodeMp3(const Samples& samples)
@@ -105,6 +130,25 @@ std::string encodeMp3Loop(const Samples& samples)
     auto bytes = framesOf(withMargins(samples), encoder);
     declareMargins(bytes, encoder);
     return {bytes.begin(), bytes.end()};
+}
+
+Samples decodeMp3(const std::string& bytes)
+{
+    int error = MPG123_OK;
+    const Decoder decoder(mpg123_new(nullptr, &error), mpg123_delete);
+    if (!decoder)
+        throw std::runtime_error(std::string("no MP3 decoder: ") + mpg123_plain_strerror(error));
+    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
+    mpg123_format_none(decoder.get());
+    mpg123_format(decoder.get(), sampleRate, MPG123_MONO, MPG123_ENC_FLOAT_32);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (mpg123_open_feed(decoder.get()) != MPG123_OK ||
+        mpg123_feed(decoder.get(), data, bytes.size()) != MPG123_OK)
+        throw decoderError(decoder);
+    Samples samples = decoded(decoder);
+    if (samples.empty())
+        throw std::runtime_error("it holds no MP3 audio");
+    return samples;
 }
 
 } // namespace resources

@@ -17,7 +17,7 @@ struct SoundSource {
 };
 
 /// Synthesises, levels and encodes a sound, unless a recording lies under the same path in `assets`:
-/// that is copied as it is.
+/// that is levelled and encoded in its place.
 Job soundJob(const SoundSource& sound, const Path& assets);
 
 } // namespace resources

@@ -105,7 +105,7 @@ private:
         for (const Json& entry : layers) {
             const Json layer = resolved(entry);
             const Samples samples = render(layer, semitones);
-            const double gain = gainOf(layer.value("gain", 0.0) - loudnessOf(samples));
+            const double gain = gainOf(layer.value("gain", 0.0) - layerLoudnessOf(samples));
             for (const double start : listOf(layer.value("at", Json(0))))
                 mixInto(whole, samples, sampleCount(start), gain);
         }

@@ -6,7 +6,7 @@
 namespace resources {
 namespace {
 
-constexpr double voiceLoudness = -19;
+constexpr double voiceLoudness = -20;
 
 /// A word is one text, or an object with its "written" and its "spoken" form.
 std::string formOf(const Json& word, const char* form)
