@@ -8,7 +8,7 @@ namespace {
 /// content area's edges, so that it points there on every screen shape.
 std::vector<HelpOverlay::Hint> hints(const App& app)
 {
-    const TextStyle style{.font = app.CHALKBOARD, .size = 35, .maxWidth = 225};
+    const TextStyle style{.font = app.CHALKBOARD, .size = 35, .maxWidth = 255};
     const auto hint = [&](const char* key, Point named, Point cloud, double textDy, const char* arrow,
                           Point arrowAt) {
         const Point at = named + cloud;
